@@ -1,0 +1,39 @@
+// One frame: the drawing of the scene (DrawCube with its edges and fills) and
+// the pipeline that runs the enabled stages in their fixed order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "DrawingSurface.h"
+#include "Marks.h"
+#include "Scene.h"
+
+namespace zentrel {
+
+class Frame {
+  public:
+    Frame(Scene& scene, const Marks& marks, DrawingSurface& surface)
+        : scene_(scene), marks_(marks), surface_(surface) {}
+
+    // Rotations X, Y, Z, depth sort, back-face pass, projection (each under its
+    // mark), then DrawCube.
+    void PipeLine();
+    // Clears the face list and the picture, then draws every face slot that
+    // culling lets through, filling it when shading is marked.
+    void DrawCube();
+    void DrawLine(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& iColor);
+    void FillTriangle(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& p3);
+    void FillTriangleAPI(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& p3);
+
+    // The slots drawn by the last DrawCube, each followed by one space ("1 2 3 ").
+    const std::string& faceList() const { return faceList_; }
+
+  private:
+    Scene& scene_;
+    const Marks& marks_;
+    DrawingSurface& surface_;
+    std::string faceList_;
+};
+
+}  // namespace zentrel
