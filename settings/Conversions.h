@@ -1,0 +1,59 @@
+// Text to and from numbers and marks, for the settings file and the dialogs.
+//
+// Standard C++ only, and independent of the locale: "1.5" is one and a half
+// everywhere, "1,5" is never a number. Every function runs in time linear in
+// the length of its text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentrel {
+
+// A converted value, or no value and a short sentence saying why, meant for a
+// person (for example "\"12abc\" is not a number.").
+template <typename T>
+struct ParseResult {
+    std::optional<T> value;
+    std::string error;
+};
+
+// The text without its leading and trailing ' ' characters (only spaces).
+std::string_view trimSpaces(std::string_view text);
+
+// A decimal number: surrounding spaces, an optional '+' or '-', digits with an
+// optional point, an optional exponent ("2.5e-3"). No hexadecimal, no digit
+// grouping, no "nan" or "inf". Correctly rounded to the nearest float; a value
+// beyond the float range is refused, a tiny one becomes 0 or a subnormal.
+ParseResult<float> parseSingle(std::string_view text);
+
+// The same texts as parseSingle, rounded to the nearest whole number (a half
+// goes to the even one: "2.5" gives 2), refused outside the 32-bit range.
+ParseResult<std::int32_t> parseInt32(std::string_view text);
+
+// A timer interval in milliseconds: parseInt32, and not negative ("-0" is 0).
+ParseResult<std::int32_t> parseInterval(std::string_view text);
+
+// "True" or "False" in any letter case, or a number (0 is false, anything
+// else true), with surrounding spaces allowed; anything else has no value.
+std::optional<bool> parseMark(std::string_view text);
+
+// The shortest text that reads back as the same float: "0.02", "9350",
+// "1e+30". Non-finite values give "inf", "-inf" or "nan".
+std::string formatSingle(float value);
+
+// Plain decimal digits, with a leading '-' when negative.
+std::string formatInt32(std::int32_t value);
+
+// "True" or "False".
+std::string formatMark(bool value);
+
+// A host name as it may stand in an http address: labels of 1 to 63 ASCII
+// letters, digits and hyphens (not starting or ending with a hyphen) joined by
+// dots, 253 characters at most, optionally followed by ":port" with a port of
+// 1 to 65535. Nothing else (no spaces, no user, no path).
+bool isValidWebHost(std::string_view text);
+
+}  // namespace zentrel

@@ -1,0 +1,59 @@
+// Carrying the window's placement and eight option marks over from one run to
+// the next, through the per-user settings store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "SettingsStore.h"
+
+namespace zentrel {
+
+// The option marks that are stored. The face-list and fill-method marks are
+// not: every run starts with the face list hidden and with flood fill.
+enum class StoredMark {
+    Shade,
+    Painter,
+    BackFace,
+    Projection,
+    RotateX,
+    RotateY,
+    RotateZ,
+    AllowMouse
+};
+
+// What Settings needs of the window.
+class SettingsTarget {
+  public:
+    virtual ~SettingsTarget() = default;
+
+    // Outer bounds of the window, in twips.
+    virtual float Left() const = 0;
+    virtual float Top() const = 0;
+    virtual float Width() const = 0;
+    virtual float Height() const = 0;
+    // Each returns false when the window cannot take the value.
+    virtual bool setLeft(float) = 0;
+    virtual bool setTop(float) = 0;
+    virtual bool setWidth(float) = 0;
+    virtual bool setHeight(float) = 0;
+
+    // 0 normal, 1 minimized, 2 maximized.
+    virtual int WindowState() const = 0;
+
+    virtual float POV() const = 0;
+    virtual float DeltaTheta() const = 0;
+    virtual std::int32_t Interval() const = 0;
+
+    virtual bool Checked(StoredMark) const = 0;
+    virtual void setChecked(StoredMark, bool) = 0;
+};
+
+// Task "get" (exactly, case-sensitive) reads the store and applies what it
+// finds to the window; any other Task writes the window's state to the store
+// and flushes it. A stored text that does not convert, or a value the window
+// refuses, is replaced by that key's default. A store that cannot be written
+// is reported with one line on standard error; the call still returns normally.
+void Settings(const std::string& Task, SettingsTarget& w, SettingsStore& store);
+
+}  // namespace zentrel

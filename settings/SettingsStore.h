@@ -1,0 +1,50 @@
+// The per-user settings store: texts under the group "Settings" of the
+// application "Zentrel", kept by QSettings in the platform's native per-user
+// format (on Linux $XDG_CONFIG_HOME/Zentrel/Zentrel.conf, by default under
+// ~/.config). QSettings replaces the file atomically when it writes, so a
+// failed or interrupted write never leaves a half-written file behind.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <string>
+
+namespace zentrel {
+
+// The web page's host when the store names none.
+inline constexpr char kDefaultWebHost[] = "www.zentrel.example";
+
+class SettingsStore {
+  public:
+    // The real per-user store.
+    SettingsStore();
+    // A given file in the same format, for tests and tools.
+    explicit SettingsStore(const QString& iniPath);
+
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The stored text of the key, or defaultText when the key is missing or
+    // holds something that is not text.
+    std::string GetSetting(const std::string& key, const std::string& defaultText) const;
+    // Stores the text under the key; it reaches the file at the next flush.
+    void SaveSetting(const std::string& key, const std::string& text);
+
+    // Writes what was saved. False, with the reason in *why when why is not
+    // null, when it could not be written.
+    bool flush(std::string* why);
+    // False when the file exists but could not be read or parsed; its keys
+    // then read as missing.
+    bool readable() const;
+
+  private:
+    QString groupKey(const std::string& key) const;
+
+    QSettings settings_;
+    bool readable_;
+};
+
+// The host of the web page, read from the store each time it is called.
+std::string webHost(const SettingsStore& store);
+
+}  // namespace zentrel
