@@ -38,10 +38,22 @@ class SettingsStore {
     bool readable() const;
 
   private:
+    struct FileStamp {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modifiedMs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    void noteLoad();
     QString groupKey(const std::string& key) const;
+    bool fileReplaced() const;
+    FileStamp currentFileStamp() const;
 
     QSettings settings_;
-    bool readable_;
+    bool readable_ = false;
+    bool pending_ = false;  // saved since the last flush
+    FileStamp fileStamp_;
 };
 
 // The host of the web page, read from the store each time it is called.

@@ -1,0 +1,96 @@
+#include "Settings.h"
+
+#include <iostream>
+
+#include "Conversions.h"
+
+namespace zentrel {
+namespace {
+
+struct GeometryKey {
+    const char* key;
+    const char* defaultText;
+    float (SettingsTarget::*get)() const;
+    bool (SettingsTarget::*set)(float);
+};
+
+// In the order they are read and written.
+constexpr GeometryKey kGeometryKeys[] = {
+    {"MainLeft", "1200", &SettingsTarget::Left, &SettingsTarget::setLeft},
+    {"MainTop", "1200", &SettingsTarget::Top, &SettingsTarget::setTop},
+    {"MainWidth", "5000", &SettingsTarget::Width, &SettingsTarget::setWidth},
+    {"MainHeight", "6000", &SettingsTarget::Height, &SettingsTarget::setHeight},
+};
+
+struct MarkKey {
+    const char* key;
+    StoredMark mark;
+    bool defaultValue;
+};
+
+constexpr MarkKey kMarkKeys[] = {
+    {"Shade", StoredMark::Shade, false},       {"Painter", StoredMark::Painter, false},
+    {"BackFace", StoredMark::BackFace, false}, {"Projection", StoredMark::Projection, false},
+    {"RotateX", StoredMark::RotateX, true},    {"RotateY", StoredMark::RotateY, true},
+    {"RotateZ", StoredMark::RotateZ, true},    {"AllowMouse", StoredMark::AllowMouse, false},
+};
+
+constexpr int kNormalState = 0;
+
+// Applies one stored geometry value. Text that is not a number, and a value
+// the window cannot take, both give way to the key's default.
+void applyGeometry(const GeometryKey& g, SettingsTarget& w, const SettingsStore& store) {
+    const float fallback = *parseSingle(g.defaultText).value;
+    const float value =
+        parseSingle(store.GetSetting(g.key, g.defaultText)).value.value_or(fallback);
+    if (!(w.*g.set)(value) && value != fallback) {
+        (w.*g.set)(fallback);
+    }
+}
+
+void readSettings(SettingsTarget& w, const SettingsStore& store) {
+    if (!store.readable()) {
+        std::cerr << "Zentrel: could not read all settings; the rest start from their defaults\n";
+    }
+    // Each size written here resizes the window at once, so the keys are
+    // applied one by one, in this order.
+    for (const GeometryKey& g : kGeometryKeys) {
+        applyGeometry(g, w, store);
+    }
+    for (const MarkKey& m : kMarkKeys) {
+        const std::string text = store.GetSetting(m.key, formatMark(m.defaultValue));
+        w.setChecked(m.mark, parseMark(text).value_or(m.defaultValue));
+    }
+}
+
+void writeSettings(const SettingsTarget& w, SettingsStore& store) {
+    // A maximized or minimized window's bounds are not the ones to reopen at;
+    // the keys keep the last normal placement.
+    if (w.WindowState() == kNormalState) {
+        for (const GeometryKey& g : kGeometryKeys) {
+            store.SaveSetting(g.key, formatSingle((w.*g.get)()));
+        }
+    }
+    store.SaveSetting("POV", formatSingle(w.POV()));
+    store.SaveSetting("DeltaTheta", formatSingle(w.DeltaTheta()));
+    store.SaveSetting("Interval", formatInt32(w.Interval()));
+    for (const MarkKey& m : kMarkKeys) {
+        store.SaveSetting(m.key, formatMark(w.Checked(m.mark)));
+    }
+    std::string why;
+    if (!store.flush(&why)) {
+        std::cerr << "Zentrel: could not save settings: " << why << '\n';
+    }
+}
+
+}  // namespace
+
+void Settings(const std::string& Task, SettingsTarget& w, SettingsStore& store) {
+    if (Task == "get") {
+        readSettings(w, store);
+    } else {
+        writeSettings(w, store);
+    }
+}
+
+}  // namespace zentrel
