@@ -1,10 +1,12 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "frmMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("3D Cube Rotation");
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Zentrel"));
+    QApplication::setOrganizationName(QStringLiteral("Zentrel"));
+    zentrel::frmMain window;
+    window.show();
     return app.exec();
 }

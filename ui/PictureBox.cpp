@@ -1,0 +1,109 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "Scene.h"
+
+namespace zentrel {
+
+namespace {
+
+int buttonNumber(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return kLeftButton;
+        case Qt::RightButton:
+            return kRightButton;
+        case Qt::MiddleButton:
+            return kMiddleButton;
+        default:
+            return 0;
+    }
+}
+
+int buttonsNumber(Qt::MouseButtons held) {
+    return (held & Qt::LeftButton ? kLeftButton : 0) | (held & Qt::RightButton ? kRightButton : 0) |
+           (held & Qt::MiddleButton ? kMiddleButton : 0);
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent),
+      surface_(0, 0, TwipsScale::of(*this).perPixelX(), TwipsScale::of(*this).perPixelY()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The right button opens the window's own context menu from the press
+    // handler; Qt's separate context-menu event would open it a second time.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setMouseTracking(false);
+}
+
+float PictureBox::Left() const {
+    return scale().fromPixelsX(x());
+}
+float PictureBox::Top() const {
+    return scale().fromPixelsY(y());
+}
+float PictureBox::Width() const {
+    return scale().fromPixelsX(width());
+}
+float PictureBox::Height() const {
+    return scale().fromPixelsY(height());
+}
+
+void PictureBox::Move(float Left, float Top, float Width, float Height) {
+    const TwipsScale s = scale();
+    const int left = s.toPixelsX(Left).value_or(x());
+    const int top = s.toPixelsY(Top).value_or(y());
+    const int w = std::max(0, s.toPixelsX(Width).value_or(0));
+    const int h = std::max(0, s.toPixelsY(Height).value_or(0));
+    setGeometry(left, top, w, h);
+    fitSurface();
+}
+
+void PictureBox::fitSurface() {
+    const TwipsScale s = scale();
+    const double ratio = devicePixelRatioF();
+    surface_.setTwipsPerPixel(single(s.perPixelX() / ratio), single(s.perPixelY() / ratio));
+    surface_.resize(static_cast<int>(std::lround(width() * ratio)),
+                    static_cast<int>(std::lround(height() * ratio)));
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    // The screen, and with it the pixel ratio, is settled once the area shows.
+    fitSurface();
+    QWidget::showEvent(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    const QRect r = event->rect();
+    const double ratio = devicePixelRatioF();
+    const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+    QPainter painter(this);
+    painter.drawImage(QRectF(r), surface_.image(), source);
+}
+
+float PictureBox::xTwips(const QMouseEvent& e) const {
+    return scale().fromPixelsX(e.position().x());
+}
+float PictureBox::yTwips(const QMouseEvent& e) const {
+    return scale().fromPixelsY(e.position().y());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(buttonNumber(event->button()), xTwips(*event), yTwips(*event));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(buttonsNumber(event->buttons()), xTwips(*event), yTwips(*event));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseUp(buttonNumber(event->button()), xTwips(*event), yTwips(*event));
+}
+
+}  // namespace zentrel

@@ -1,0 +1,64 @@
+// PictureBox1: the drawing area. It owns the retained picture the frame is
+// drawn into and shows it; it never draws a frame itself. Positions, sizes
+// and mouse coordinates are in twips from its top-left corner.
+//
+// The picture has one pixel per device pixel, so the drawing is as sharp as
+// the screen allows; the frame's twips-per-pixel is that of device pixels.
+//
+// Mouse movements are reported only while a button is held: a drag is a
+// press, movements and a release, and a pointer merely passing over the
+// picture is no drag. (The widget has no mouse tracking.)
+#pragma once
+
+#include <QWidget>
+
+#include "ImageSurface.h"
+#include "Twips.h"
+
+namespace zentrel {
+
+// Mouse buttons as the handlers number them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PictureBox(QWidget* parent);
+
+    ImageSurface& surface() { return surface_; }
+    const QImage& image() const { return surface_.image(); }
+    TwipsScale scale() const { return TwipsScale::of(*this); }
+
+    // Position in the parent and size, in twips, as whole pixels give them.
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    // Places and sizes the area. A size that is not positive leaves it (and its
+    // picture) empty.
+    void Move(float Left, float Top, float Width, float Height);
+
+  signals:
+    void MouseDown(int Button, float X, float Y);
+    void MouseMove(int Button, float X, float Y);
+    void MouseUp(int Button, float X, float Y);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void fitSurface();
+    float xTwips(const QMouseEvent& e) const;
+    float yTwips(const QMouseEvent& e) const;
+
+    ImageSurface surface_;
+};
+
+}  // namespace zentrel

@@ -1,0 +1,32 @@
+#include "Twips.h"
+
+#include <QWidget>
+#include <cmath>
+
+#include "Scene.h"
+
+namespace zentrel {
+
+namespace {
+constexpr double kTwipsPerInch = 1440;
+}
+
+TwipsScale TwipsScale::of(const QWidget& w) {
+    return TwipsScale(single(kTwipsPerInch / w.logicalDpiX()),
+                      single(kTwipsPerInch / w.logicalDpiY()));
+}
+
+float TwipsScale::fromPixels(double px, float perPixel) {
+    return single(px * perPixel);
+}
+
+std::optional<int> TwipsScale::toPixels(float twips, float perPixel) {
+    const double px = std::nearbyint(double{twips} / perPixel);
+    // QWIDGETSIZE_MAX: no widget coordinate or size lies beyond it.
+    if (!std::isfinite(px) || std::fabs(px) > QWIDGETSIZE_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(px);
+}
+
+}  // namespace zentrel

@@ -1,0 +1,670 @@
+#include "frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "Conversions.h"
+
+namespace zentrel {
+
+namespace {
+
+// Where the drawing area and the face list sit, in twips.
+constexpr float kPictureLeft = 120;
+constexpr float kPictureTop = 120;
+constexpr float kPictureWidth = 4000;
+constexpr float kPictureHeight = 4365;
+constexpr float kFacesWidth = 1575;
+constexpr float kFacesHeight = 285;
+// The window's margins around the drawing area, in twips of outer size.
+constexpr double kWidthMargin = 325;
+constexpr double kHeightMargin = 1050;
+// The designed client area, used until Load places the window.
+constexpr float kClientWidth = 4245;
+constexpr float kClientHeight = 4560;
+// Half edge of the cube built at load, before the first resize fits it.
+constexpr float kLoadHalfEdge = 1000;
+
+enum class Check { None, Clear, Marked };
+
+QMenu* addTitle(QMenuBar& bar, const char* name, const char* caption) {
+    QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromUtf8(name));
+    return menu;
+}
+
+QAction* addItem(QMenu& menu, const char* name, const char* caption, Check check = Check::None) {
+    QAction* item = menu.addAction(QString::fromUtf8(caption));
+    item->setObjectName(QString::fromUtf8(name));
+    if (check != Check::None) {
+        item->setCheckable(true);
+        item->setChecked(check == Check::Marked);
+    }
+    return item;
+}
+
+void addSeparator(QMenu& menu, const char* name) {
+    menu.addSeparator()->setObjectName(QString::fromUtf8(name));
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsStore> store)
+    : forms_(forms ? std::move(forms) : std::make_unique<QtFormServices>(this)),
+      store_(store ? std::move(store) : std::make_unique<SettingsStore>()),
+      clientArea_(new QWidget(this)),
+      PictureBox1(new PictureBox(clientArea_)),
+      txtFaces(new QLineEdit(PictureBox1)),
+      Timer1(new AnimationTimer(this)),
+      frame_(scene_, *this, PictureBox1->surface()) {
+    setWindowTitle(QStringLiteral("3D Cube Rotation"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zentrel.svg")));
+    setCentralWidget(clientArea_);
+
+    PictureBox1->setObjectName(QStringLiteral("PictureBox1"));
+    PictureBox1->Move(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+
+    const TwipsScale inPicture = PictureBox1->scale();
+    txtFaces->setObjectName(QStringLiteral("txtFaces"));
+    txtFaces->setReadOnly(true);
+    txtFaces->setText(QStringLiteral("0"));
+    txtFaces->setGeometry(0, 0, inPicture.toPixelsX(kFacesWidth).value_or(0),
+                          inPicture.toPixelsY(kFacesHeight).value_or(0));
+    txtFaces->setVisible(false);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kInitialInterval);
+    Timer1->setEnabled(true);
+
+    buildMenus();
+    connectCommands();
+
+    const TwipsScale s = scale();
+    resize(s.toPixelsX(kClientWidth).value_or(1),
+           s.toPixelsY(kClientHeight).value_or(1) + menuBar()->sizeHint().height());
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenus() {
+    QMenuBar& bar = *menuBar();
+
+    mnuFile = addTitle(bar, "mnuFile", "&File");
+    mnuExit = addItem(*mnuFile, "mnuExit", "E&xit");
+
+    mnuActions = addTitle(bar, "mnuActions", "&Actions");
+    mnuStart = addItem(*mnuActions, "mnuStart", "Start");
+    mnuStop = addItem(*mnuActions, "mnuStop", "Stop");
+    mnuStep = addItem(*mnuActions, "mnuStep", "Step");
+    mnuReverse = addItem(*mnuActions, "mnuReverse", "Reverse");
+    mnuReset = addItem(*mnuActions, "mnuReset", "Reset");
+
+    mnuOptions = addTitle(bar, "mnuOptions", "&Options");
+    mnuAllowMouse = addItem(*mnuOptions, "mnuAllowMouse", "Allow Rotation by Mouse", Check::Clear);
+    mnuRotateX = addItem(*mnuOptions, "mnuRotateX", "Rotate about X Axis", Check::Marked);
+    mnuRotateY = addItem(*mnuOptions, "mnuRotateY", "Rotate about Y Axis", Check::Marked);
+    mnuRotateZ = addItem(*mnuOptions, "mnuRotateZ", "Rotate about Z Axis", Check::Marked);
+    mnuFaces = addItem(*mnuOptions, "mnuFaces", "List Visible Faces", Check::Clear);
+    mnuAngle = addItem(*mnuOptions, "mnuAngle", "Angle of Rotation (.05)");
+    mnuPoint = addItem(*mnuOptions, "mnuPoint", "Point of View (5000)");
+    mnuSpeed = addItem(*mnuOptions, "mnuSpeed", "Rotation Interval (50)");
+    addSeparator(*mnuOptions, "mnuSep02");
+    mnuSlower = addItem(*mnuOptions, "mnuSlower", "Slower");
+    mnuFaster = addItem(*mnuOptions, "mnuFaster", "Faster");
+
+    mnuRendering = addTitle(bar, "mnuRendering", "&Rendering");
+    mnuShade = addItem(*mnuRendering, "mnuShade", "Shade", Check::Clear);
+    mnuPainter = addItem(*mnuRendering, "mnuPainter", "Painter's Algorithm", Check::Clear);
+    mnuBackFace = addItem(*mnuRendering, "mnuBackFace", "Backface Culling", Check::Clear);
+    mnuProjection = addItem(*mnuRendering, "mnuProjection", "Projection", Check::Clear);
+    addSeparator(*mnuRendering, "mnuSep01");
+    mnuAll = addItem(*mnuRendering, "mnuAll", "All");
+    mnuNone = addItem(*mnuRendering, "mnuNone", "None");
+
+    mnuHelp = addTitle(bar, "mnuHelp", "&Help");
+    mnuWebSite = addItem(*mnuHelp, "mnuWebSite", "Web Site");
+
+    // The context menu: a menu of the window that never shows in the bar.
+    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
+    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
+    mnuPopUp->menuAction()->setVisible(false);
+    mnuPopUpStart = addItem(*mnuPopUp, "mnuPopUpStart", "Start");
+    mnuPopUpStop = addItem(*mnuPopUp, "mnuPopUpStop", "Stop");
+    mnuPopUpAll = addItem(*mnuPopUp, "mnuPopUpAll", "All Rendering");
+    mnuPopUpNone = addItem(*mnuPopUp, "mnuPopUpNone", "No Rendering");
+    mnuPopUpFaster = addItem(*mnuPopUp, "mnuPopUpFaster", "Faster");
+    mnuPopUpSlower = addItem(*mnuPopUp, "mnuPopUpSlower", "Slower");
+    mnuAPI = addItem(*mnuPopUp, "mnuAPI", "non-API FloodFill", Check::Clear);
+}
+
+// The items that flip their own mark need no handler: Qt flips a checkable
+// action's mark before it reports the click, and the options are read from
+// the marks when a stage needs them. Only the face list shows its flip at once.
+void frmMain::connectCommands() {
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuStart, &QAction::triggered, this, &frmMain::mnuStart_Click);
+    connect(mnuStop, &QAction::triggered, this, &frmMain::mnuStop_Click);
+    connect(mnuStep, &QAction::triggered, this, &frmMain::mnuStep_Click);
+    connect(mnuReverse, &QAction::triggered, this, &frmMain::mnuReverse_Click);
+    connect(mnuReset, &QAction::triggered, this, &frmMain::mnuReset_Click);
+    connect(mnuFaces, &QAction::triggered, this, &frmMain::mnuFaces_Click);
+    connect(mnuAngle, &QAction::triggered, this, &frmMain::mnuAngle_Click);
+    connect(mnuPoint, &QAction::triggered, this, &frmMain::mnuPoint_Click);
+    connect(mnuSpeed, &QAction::triggered, this, &frmMain::mnuSpeed_Click);
+    connect(mnuSlower, &QAction::triggered, this, &frmMain::mnuSlower_Click);
+    connect(mnuFaster, &QAction::triggered, this, &frmMain::mnuFaster_Click);
+    connect(mnuAll, &QAction::triggered, this, &frmMain::mnuAll_Click);
+    connect(mnuNone, &QAction::triggered, this, &frmMain::mnuNone_Click);
+    connect(mnuWebSite, &QAction::triggered, this, &frmMain::mnuWebSite_Click);
+
+    connect(mnuPopUpStart, &QAction::triggered, this, &frmMain::mnuStart_Click);
+    connect(mnuPopUpStop, &QAction::triggered, this, &frmMain::mnuStop_Click);
+    connect(mnuPopUpAll, &QAction::triggered, this, &frmMain::mnuAll_Click);
+    connect(mnuPopUpNone, &QAction::triggered, this, &frmMain::mnuNone_Click);
+    connect(mnuPopUpFaster, &QAction::triggered, this, &frmMain::mnuFaster_Click);
+    connect(mnuPopUpSlower, &QAction::triggered, this, &frmMain::mnuSlower_Click);
+
+    connect(Timer1, &AnimationTimer::Timer, this, &frmMain::Timer1_Timer);
+
+    connect(PictureBox1, &PictureBox::MouseDown, this, &frmMain::PictureBox1_MouseDown);
+    connect(PictureBox1, &PictureBox::MouseMove, this, &frmMain::PictureBox1_MouseMove);
+    connect(PictureBox1, &PictureBox::MouseUp, this, &frmMain::PictureBox1_MouseUp);
+}
+
+// ---- Options -------------------------------------------------------------
+
+QAction* frmMain::actionFor(Mark m) const {
+    switch (m) {
+        case Mark::RotateX:
+            return mnuRotateX;
+        case Mark::RotateY:
+            return mnuRotateY;
+        case Mark::RotateZ:
+            return mnuRotateZ;
+        case Mark::Painter:
+            return mnuPainter;
+        case Mark::BackFace:
+            return mnuBackFace;
+        case Mark::Projection:
+            return mnuProjection;
+        case Mark::Shade:
+            return mnuShade;
+        case Mark::API:
+            return mnuAPI;
+    }
+    return nullptr;
+}
+
+QAction* frmMain::actionFor(StoredMark m) const {
+    switch (m) {
+        case StoredMark::Shade:
+            return mnuShade;
+        case StoredMark::Painter:
+            return mnuPainter;
+        case StoredMark::BackFace:
+            return mnuBackFace;
+        case StoredMark::Projection:
+            return mnuProjection;
+        case StoredMark::RotateX:
+            return mnuRotateX;
+        case StoredMark::RotateY:
+            return mnuRotateY;
+        case StoredMark::RotateZ:
+            return mnuRotateZ;
+        case StoredMark::AllowMouse:
+            return mnuAllowMouse;
+    }
+    return nullptr;
+}
+
+bool frmMain::checked(Mark m) const {
+    const QAction* item = actionFor(m);
+    return item && item->isChecked();
+}
+
+bool frmMain::Checked(StoredMark m) const {
+    const QAction* item = actionFor(m);
+    return item && item->isChecked();
+}
+
+void frmMain::setChecked(StoredMark m, bool on) {
+    if (QAction* item = actionFor(m)) {
+        item->setChecked(on);
+    }
+}
+
+// ---- Outer bounds --------------------------------------------------------
+
+QMargins frmMain::frameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+float frmMain::boundTwips(Bound b, int px) const {
+    const WrittenBound& w = written_[b];
+    if (w.set && w.px == px) {
+        return w.twips;
+    }
+    const TwipsScale s = scale();
+    return (b == kLeft || b == kWidth) ? s.fromPixelsX(px) : s.fromPixelsY(px);
+}
+
+float frmMain::Left() const {
+    return boundTwips(kLeft, frameGeometry().x());
+}
+float frmMain::Top() const {
+    return boundTwips(kTop, frameGeometry().y());
+}
+float frmMain::Width() const {
+    return boundTwips(kWidth, frameGeometry().width());
+}
+float frmMain::Height() const {
+    return boundTwips(kHeight, frameGeometry().height());
+}
+
+bool frmMain::setLeft(float twips) {
+    return writeBound(kLeft, twips);
+}
+bool frmMain::setTop(float twips) {
+    return writeBound(kTop, twips);
+}
+bool frmMain::setWidth(float twips) {
+    return writeBound(kWidth, twips);
+}
+bool frmMain::setHeight(float twips) {
+    return writeBound(kHeight, twips);
+}
+
+bool frmMain::writeBound(Bound b, float twips) {
+    const TwipsScale s = scale();
+    const bool across = b == kLeft || b == kWidth;
+    const std::optional<int> px = across ? s.toPixelsX(twips) : s.toPixelsY(twips);
+    if (!px) {
+        return false;
+    }
+    if (b == kWidth || b == kHeight) {
+        // The client area must keep at least one pixel inside the frame, and
+        // the window must be able to shrink that far (the menu bar sets a floor).
+        const QMargins m = frameMargins();
+        const int client = *px - (across ? m.left() + m.right() : m.top() + m.bottom());
+        const int least = across ? minimumSizeHint().width() : minimumSizeHint().height();
+        if (client < std::max(1, least) || client > QWIDGETSIZE_MAX) {
+            return false;
+        }
+    }
+    written_[b] = WrittenBound{true, twips, *px};
+    applyOuterBounds();
+    return true;
+}
+
+// Places the frame at the written position and sizes the client area so that
+// the frame's outer size is the written one, for the frame as it is known now.
+void frmMain::applyOuterBounds() {
+    const QMargins m = frameMargins();
+    const QRect outer = frameGeometry();
+    const auto wanted = [&](Bound b, int current) {
+        return written_[b].set ? written_[b].px : current;
+    };
+    const int left = wanted(kLeft, outer.x());
+    const int top = wanted(kTop, outer.y());
+    const int width = wanted(kWidth, outer.width()) - m.left() - m.right();
+    const int height = wanted(kHeight, outer.height()) - m.top() - m.bottom();
+    marginsApplied_ = m;
+    if (written_[kLeft].set || written_[kTop].set) {
+        move(left, top);
+    }
+    resize(std::max(1, width), std::max(1, height));
+}
+
+// Once a window manager has put its frame around the window, the frame's size
+// is known: what was written as outer bounds is applied again for that frame.
+// A bound the person or the window manager has changed since is left alone.
+void frmMain::followFrame() {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return;
+    }
+    const QMargins m = frameMargins();
+    if (m == marginsApplied_) {
+        return;
+    }
+    const QMargins old = marginsApplied_;
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const auto keep = [&](Bound b, bool asLeft) {
+        if (written_[b].set && !asLeft) {
+            written_[b].set = false;
+        }
+    };
+    keep(kLeft, outer.x() == written_[kLeft].px || inner.x() - old.left() == written_[kLeft].px);
+    keep(kTop, outer.y() == written_[kTop].px || inner.y() - old.top() == written_[kTop].px);
+    keep(kWidth, inner.width() + old.left() + old.right() == written_[kWidth].px);
+    keep(kHeight, inner.height() + old.top() + old.bottom() == written_[kHeight].px);
+    if (std::none_of(written_.begin(), written_.end(),
+                     [](const WrittenBound& w) { return w.set; })) {
+        marginsApplied_ = m;
+        return;
+    }
+    applyOuterBounds();
+}
+
+int frmMain::WindowState() const {
+    if (isMinimized()) {
+        return 1;
+    }
+    if (isMaximized() || isFullScreen()) {
+        return 2;
+    }
+    return 0;
+}
+
+// ---- Life cycle ----------------------------------------------------------
+
+bool frmMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        Form_Activate();
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    followFrame();
+    // Some window managers never activate a new window; the first frame must
+    // still be drawn, and the ticks must still start after it.
+    QTimer::singleShot(0, this, &frmMain::activateIfNeverActivated);
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    followFrame();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Load() {
+    Settings("get", *this, *store_);
+    initializeScene(kLoadHalfEdge);
+}
+
+void frmMain::Form_Resize() {
+    const float left = PictureBox1->Left();
+    const float top = PictureBox1->Top();
+    const float width = Width();
+    const float height = Height();
+    PictureBox1->Move(left, top, single(width - kWidthMargin), single(height - kHeightMargin));
+    // The area keeps whole pixels: the cube follows the width it really got.
+    initializeScene(single(PictureBox1->Width() * 0.2));
+    scene_.Center = single(PictureBox1->Width() * 0.5);
+    scene_.POV = single(scene_.Center * 4.0);
+}
+
+void frmMain::Form_Activate() {
+    DrawCube();
+    Timer1->allowTicks(true);
+}
+
+void frmMain::activateIfNeverActivated() {
+    if (isVisible() && !Timer1->ticksAllowed()) {
+        Form_Activate();
+    }
+}
+
+void frmMain::Form_Unload() {
+    Settings("save", *this, *store_);
+    Timer1->allowTicks(false);
+}
+
+// ---- The frame -----------------------------------------------------------
+
+void frmMain::initializeScene(float L) {
+    Initialize(scene_, L);
+    Timer1->setInterval(kInitialInterval);
+}
+
+void frmMain::PipeLine() {
+    frame_.PipeLine();
+    showFrame();
+}
+
+void frmMain::DrawCube() {
+    frame_.DrawCube();
+    showFrame();
+}
+
+void frmMain::showFrame() {
+    txtFaces->setText(qs(frame_.faceList()));
+    PictureBox1->update();
+}
+
+// ---- Commands ------------------------------------------------------------
+
+void frmMain::mnuExit_Click() {
+    close();
+}
+
+void frmMain::mnuStart_Click() {
+    Timer1->setEnabled(true);
+}
+
+void frmMain::mnuStop_Click() {
+    Timer1->setEnabled(false);
+}
+
+void frmMain::mnuStep_Click() {
+    PipeLine();
+}
+
+void frmMain::mnuReverse_Click() {
+    scene_.DeltaTheta = -scene_.DeltaTheta;
+}
+
+void frmMain::mnuReset_Click() {
+    initializeScene(single(PictureBox1->Width() * 0.2));
+    PipeLine();
+}
+
+void frmMain::mnuFaces_Click() {
+    txtFaces->setVisible(mnuFaces->isChecked());
+}
+
+void frmMain::setRendering(bool on) {
+    mnuShade->setChecked(on);
+    mnuProjection->setChecked(on);
+    mnuPainter->setChecked(on);
+    mnuBackFace->setChecked(on);
+}
+
+void frmMain::mnuAll_Click() {
+    setRendering(true);
+}
+
+void frmMain::mnuNone_Click() {
+    setRendering(false);
+}
+
+void frmMain::Timer1_Timer() {
+    PipeLine();
+}
+
+void frmMain::refreshSpeedCaption() {
+    mnuSpeed->setText(qs("Rotation Interval (" + formatInt32(Timer1->Interval()) + ")"));
+}
+
+void frmMain::mnuFaster_Click() {
+    const std::int32_t n = Timer1->Interval();
+    // Half of any 32-bit value fits; nearbyint rounds a half to the even side.
+    Timer1->setInterval(static_cast<std::int32_t>(std::nearbyint(n / 2.0)));
+    refreshSpeedCaption();
+}
+
+void frmMain::mnuSlower_Click() {
+    const std::int64_t doubled = std::int64_t{Timer1->Interval()} * 2;
+    if (doubled > std::numeric_limits<std::int32_t>::max() ||
+        doubled < std::numeric_limits<std::int32_t>::min()) {
+        return;  // the interval would not fit: it stays as it is
+    }
+    Timer1->setInterval(static_cast<std::int32_t>(doubled));
+    refreshSpeedCaption();
+}
+
+// Shows the dialog and converts the answer as typed. No value when the answer
+// is blank (a cancelled dialog included), or when it does not convert, in
+// which case the person is told why.
+template <typename T, typename Parse>
+std::optional<T> frmMain::askFor(const char* prompt, const char* title, const std::string& proposed,
+                                 Parse parse) {
+    const std::string answer = forms_->inputBox(prompt, title, proposed);
+    if (trimSpaces(answer).empty()) {
+        return std::nullopt;
+    }
+    ParseResult<T> result = parse(answer);
+    if (!result.value) {
+        forms_->msgBox(result.error);
+    }
+    return result.value;
+}
+
+void frmMain::mnuSpeed_Click() {
+    const std::optional<std::int32_t> ms =
+        askFor<std::int32_t>("Enter rotation interval (ms):", "Rotation Interval",
+                             formatInt32(Timer1->Interval()), parseInterval);
+    if (!ms) {
+        return;
+    }
+    Timer1->setInterval(*ms);
+    refreshSpeedCaption();
+}
+
+void frmMain::mnuAngle_Click() {
+    const std::optional<float> angle =
+        askFor<float>("Enter angle of rotation (radians):", "Angle of Rotation",
+                      formatSingle(scene_.DeltaTheta), parseSingle);
+    if (!angle) {
+        return;
+    }
+    scene_.DeltaTheta = *angle;
+    mnuAngle->setText(qs("Angle of rotation (" + formatSingle(scene_.DeltaTheta) + ")"));
+}
+
+void frmMain::mnuPoint_Click() {
+    const std::optional<float> pov = askFor<float>(
+        "Enter distance to Point of View:", "Point of View", formatSingle(scene_.POV), parseSingle);
+    if (!pov) {
+        return;
+    }
+    scene_.POV = *pov;
+    mnuPoint->setText(qs("Point of View (" + formatSingle(scene_.POV) + ")"));
+}
+
+void frmMain::webSiteFailed(int number) {
+    forms_->msgBox("Could not locate web site!  Error " + std::to_string(number));
+}
+
+// The address is put together from its parts and handed to the desktop as a
+// URL, never as a command line. The animation goes on whatever happens.
+void frmMain::mnuWebSite_Click() {
+    const std::string host = webHost(*store_);
+    if (!isValidWebHost(host)) {
+        webSiteFailed(kWebErrorBadHost);
+        return;
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    const std::size_t colon = host.find(':');
+    url.setHost(qs(host.substr(0, colon)));
+    if (colon != std::string::npos) {
+        int port = 0;
+        std::from_chars(host.data() + colon + 1, host.data() + host.size(), port);
+        url.setPort(port);
+    }
+    url.setPath(QStringLiteral("/3d/"));
+    if (!url.isValid()) {
+        webSiteFailed(kWebErrorBadHost);
+        return;
+    }
+    if (!forms_->openUrl(url)) {
+        webSiteFailed(kWebErrorNoOpener);
+    }
+}
+
+// ---- The mouse -----------------------------------------------------------
+
+void frmMain::PopupMenu(QMenu& menu) {
+    // exec() returns once the menu has closed; a chosen item's handler has
+    // run by then.
+    menu.exec(QCursor::pos());
+}
+
+void frmMain::PictureBox1_MouseDown(int Button, float, float) {
+    if (Button == kRightButton) {
+        PopupMenu(*mnuPopUp);
+    }
+    scene_.MouseIsDown = true;
+}
+
+void frmMain::PictureBox1_MouseMove(int, float X, float Y) {
+    if (!scene_.MouseIsDown || Timer1->Enabled() || !mnuAllowMouse->isChecked()) {
+        return;
+    }
+    const float dx = single(double{scene_.LastMouse.x} - X);
+    const float dy = single(double{scene_.LastMouse.y} - Y);
+    // Every accepted movement turns by the same step, whatever its length;
+    // a tie (no movement at all included) turns about X.
+    const float step = scene_.DeltaTheta;
+    if (std::fabs(dy) >= std::fabs(dx)) {
+        const float angle = single((dy > 0 ? -double{step} : double{step}) * 5.0f);
+        RotateCoordinatesX(scene_, angle);
+    } else {
+        const float angle = single((dx > 0 ? double{step} : -double{step}) * 5.0f);
+        RotateCoordinatesY(scene_, angle);
+    }
+    scene_.LastMouse = MousePosition{X, Y};
+    if (mnuPainter->isChecked()) {
+        SortByZDepth(scene_);
+    }
+    if (mnuBackFace->isChecked()) {
+        BackFaceCulling(scene_);
+    }
+    if (mnuProjection->isChecked()) {
+        CalculatePointProjections(scene_);
+    }
+    DrawCube();
+}
+
+void frmMain::PictureBox1_MouseUp(int, float, float) {
+    scene_.MouseIsDown = false;
+}
+
+}  // namespace zentrel
