@@ -1,0 +1,690 @@
+"""A private desktop for the real-window tests: Xvfb, openbox, a throw-away home.
+
+Every test builds one Desktop in a `with` block. The block starts the X server, the
+window manager and, on request, the program; on leaving it, however it is left, every
+process started here is ended and the temporary folders are removed. Nothing reads or
+writes the real home folder: HOME and XDG_CONFIG_HOME point into the temporary folder.
+
+Standard library only; ctypes reaches libX11 for the few requests xdotool lacks.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "3D Cube Rotation"
+BLUE = (0, 0, 255)
+RED = (255, 0, 0)
+TWIPS_PER_PIXEL = 15  # 1440 twips per inch at the 96 DPI the X server is started with
+
+# Keys of the settings group and the texts a fresh store holds after one untouched run
+# are checked by the tests themselves; the group name is shared.
+SETTINGS_GROUP = "Settings"
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=20.0, interval=0.02):
+    """Polls probe() until it returns something true; returns that value."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
+        time.sleep(interval)
+
+
+# ---------------------------------------------------------------------------------
+# Pictures
+
+
+class Picture:
+    """A screenshot region as packed RGB bytes, with absolute screen coordinates."""
+
+    def __init__(self, left, top, width, height, rgb):
+        self.left, self.top, self.width, self.height = left, top, width, height
+        self.rgb = rgb
+
+    @staticmethod
+    def from_ppm(data, left=0, top=0):
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while data[pos : pos + 1].isspace():
+                pos += 1
+            if data[pos : pos + 1] == b"#":
+                pos = data.index(b"\n", pos)
+                continue
+            end = pos
+            while not data[end : end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        pos += 1  # the single white-space byte after the maximum value
+        check(fields[0] == b"P6" and fields[3] == b"255", f"unexpected PPM header {fields}")
+        width, height = int(fields[1]), int(fields[2])
+        rgb = data[pos : pos + 3 * width * height]
+        check(len(rgb) == 3 * width * height, "truncated PPM data")
+        return Picture(left, top, width, height, rgb)
+
+    def pixel(self, x, y):
+        i = 3 * ((y - self.top) * self.width + (x - self.left))
+        return tuple(self.rgb[i : i + 3])
+
+    def _row(self, y):
+        start = 3 * (y - self.top) * self.width
+        return self.rgb[start : start + 3 * self.width]
+
+    def _match_row(self, y, colour):
+        """One byte per pixel of row y: 1 where the pixel has exactly that colour."""
+        row = self._row(y)
+        match = None
+        for channel, value in enumerate(colour):
+            table = bytes(1 if b == value else 0 for b in range(256))
+            bits = int.from_bytes(row[channel::3].translate(table), "big")
+            match = bits if match is None else match & bits
+        return match.to_bytes(self.width, "big")
+
+    def find(self, colour, rect=None):
+        """Count and bounding box (x0, y0, x1, y1 inclusive) of pixels of a colour."""
+        left, top, right, bottom = self._clip(rect)
+        count, box = 0, None
+        for y in range(top, bottom):
+            row = self._match_row(y, colour)[left - self.left : right - self.left]
+            n = row.count(1)
+            if not n:
+                continue
+            count += n
+            x0 = left + row.index(1)
+            x1 = left + row.rindex(1)
+            if box is None:
+                box = [x0, y, x1, y]
+            else:
+                box = [min(box[0], x0), box[1], max(box[2], x1), y]
+        return count, (tuple(box) if box else None)
+
+    def region_bytes(self, rect):
+        left, top, right, bottom = self._clip(rect)
+        a, b = left - self.left, right - self.left
+        return b"".join(self._row(y)[3 * a : 3 * b] for y in range(top, bottom))
+
+    def _clip(self, rect):
+        if rect is None:
+            return self.left, self.top, self.left + self.width, self.top + self.height
+        left, top, right, bottom = rect
+        return (
+            max(left, self.left),
+            max(top, self.top),
+            min(right, self.left + self.width),
+            min(bottom, self.top + self.height),
+        )
+
+
+# ---------------------------------------------------------------------------------
+# The few X requests xdotool cannot make
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+        ("pad", ctypes.c_long * 24),  # XEvent is a union of 24 longs; keep room for all of it
+    ]
+
+
+class Xlib:
+    CLIENT_MESSAGE = 33
+    SUBSTRUCTURE_NOTIFY = 1 << 19
+    SUBSTRUCTURE_REDIRECT = 1 << 20
+
+    def __init__(self, display):
+        self.lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.lib.XOpenDisplay.restype = ctypes.c_void_p
+        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.lib.XInternAtom.restype = ctypes.c_ulong
+        self.lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.lib.XSendEvent.argtypes = [
+            ctypes.c_void_p,
+            ctypes.c_ulong,
+            ctypes.c_int,
+            ctypes.c_long,
+            ctypes.POINTER(_ClientMessage),
+        ]
+        self.lib.XFlush.argtypes = [ctypes.c_void_p]
+        self.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.dpy = self.lib.XOpenDisplay(display.encode())
+        check(self.dpy, f"cannot open display {display}")
+
+    def close(self):
+        if self.dpy:
+            self.lib.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+    def atom(self, name):
+        return self.lib.XInternAtom(self.dpy, name.encode(), 0)
+
+    def send_to_wm(self, window, message, *values):
+        """A client message to the root window, as pagers and task bars send them."""
+        event = _ClientMessage()
+        event.type = self.CLIENT_MESSAGE
+        event.send_event = 1
+        event.window = window
+        event.message_type = self.atom(message)
+        event.format = 32
+        for i, v in enumerate(values):
+            event.data[i] = v
+        root = self.lib.XDefaultRootWindow(self.dpy)
+        mask = self.SUBSTRUCTURE_NOTIFY | self.SUBSTRUCTURE_REDIRECT
+        check(self.lib.XSendEvent(self.dpy, root, 0, mask, ctypes.byref(event)), "XSendEvent")
+        self.lib.XFlush(self.dpy)
+
+    def set_maximized(self, window, on):
+        vert = self.atom("_NET_WM_STATE_MAXIMIZED_VERT")
+        horz = self.atom("_NET_WM_STATE_MAXIMIZED_HORZ")
+        self.send_to_wm(window, "_NET_WM_STATE", 1 if on else 0, vert, horz, 1)
+
+
+# ---------------------------------------------------------------------------------
+# The program under test
+
+
+class Program:
+    def __init__(self, desktop, process, log_path):
+        self.desktop = desktop
+        self.process = process
+        self.pid = process.pid
+        self.log_path = log_path
+        self.window = None
+
+    def log(self):
+        with open(self.log_path, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=20.0):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not exit within {timeout:.0f} s")
+
+    def visible_windows(self):
+        out = self.desktop.xdotool_maybe("search", "--all", "--onlyvisible", "--pid", str(self.pid), "")
+        return [int(w) for w in out.split()]
+
+    def wait_main_window(self, timeout=30.0):
+        def probe():
+            check(self.running(), f"the program ended early:\n{self.log()}")
+            for w in self.visible_windows():
+                if self.desktop.window_name(w) == TITLE:
+                    return w
+            return None
+
+        self.window = wait_for(f'a visible window titled "{TITLE}"', probe, timeout)
+        self.desktop.wait_managed(self.window)
+        return self.window
+
+    def other_windows(self):
+        """Visible windows of the program besides the main window: menus, dialogs."""
+        return [w for w in self.visible_windows() if w != self.window]
+
+    def wait_other_window(self, what, timeout=10.0):
+        return wait_for(what, lambda: self.other_windows(), timeout, interval=0.005)[0]
+
+    def wait_no_other_window(self, what, timeout=10.0):
+        wait_for(what, lambda: not self.other_windows(), timeout, interval=0.01)
+
+    def cpu_seconds(self):
+        """User plus system time of every thread of the program so far."""
+        total_ns = 0
+        try:
+            for task in os.listdir(f"/proc/{self.pid}/task"):
+                with open(f"/proc/{self.pid}/task/{task}/schedstat") as f:
+                    total_ns += int(f.read().split()[0])
+            return total_ns / 1e9
+        except (OSError, ValueError, IndexError):
+            pass  # no scheduler statistics in this kernel: fall back to clock ticks
+        with open(f"/proc/{self.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def cpu_share(self, seconds):
+        """Share of one core the program used over the next `seconds` of wall time."""
+        cpu0, t0 = self.cpu_seconds(), time.monotonic()
+        time.sleep(seconds)
+        cpu1, t1 = self.cpu_seconds(), time.monotonic()
+        return (cpu1 - cpu0) / (t1 - t0)
+
+
+# ---------------------------------------------------------------------------------
+# The desktop
+
+
+class Desktop:
+    def __init__(self, width=1280, height=1024):
+        self.screen = (width, height)
+        self.processes = []
+        self.programs = []
+        self.tmp = None
+        self.display = None
+        self.x = None
+
+    # -- life cycle ----------------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self.tmp = tempfile.mkdtemp(prefix="zentrel-window-")
+            self.home = self._folder("home")
+            self.config = self._folder("home/.config")
+            self.runtime = self._folder("runtime")
+            os.chmod(self.runtime, 0o700)
+            self.bin = self._folder("bin")
+            self._start_x()
+            self._start_window_manager()
+            self.x = Xlib(self.display)
+        except BaseException:
+            self._stop_all()
+            raise
+        return self
+
+    def __exit__(self, kind, value, trace):
+        if kind is not None:
+            for program in self.programs:
+                sys.stderr.write(f"--- program output (pid {program.pid}) ---\n{program.log()}\n")
+        self._stop_all()
+        return False
+
+    def _folder(self, name):
+        path = os.path.join(self.tmp, name)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+    def _spawn(self, argv, log_name, env=None, **kw):
+        log = open(os.path.join(self.tmp, log_name), "wb")
+        process = subprocess.Popen(
+            argv,
+            stdin=subprocess.DEVNULL,
+            stdout=log,
+            stderr=subprocess.STDOUT,
+            env=env or self.env(),
+            start_new_session=True,  # its own process group, ended as a whole
+            **kw,
+        )
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def _start_x(self):
+        # A display number of our own: skip numbers whose lock file exists, and let the
+        # server itself settle a race with another test starting at the same moment.
+        for number in range(90, 151):
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            read_end, write_end = os.pipe()
+            argv = [
+                "Xvfb", f":{number}", "-displayfd", str(write_end), "-nolisten", "tcp",
+                "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24", "-dpi", "96",
+                "-nocursor",
+            ]  # fmt: skip
+            server = self._spawn(argv, f"xvfb-{number}.log", pass_fds=(write_end,))
+            os.close(write_end)
+            ready = self._read_display_number(read_end, server)
+            os.close(read_end)
+            if ready == str(number):
+                self.display = f":{number}"
+                return
+            self._stop(server)
+        raise Failure("no free X display number in :90..:150")
+
+    @staticmethod
+    def _read_display_number(fd, server):
+        data = b""
+        end = time.monotonic() + 20
+        while not data.endswith(b"\n") and time.monotonic() < end:
+            if server.poll() is not None:
+                return None
+            import select
+
+            readable, _, _ = select.select([fd], [], [], 0.1)
+            if readable:
+                chunk = os.read(fd, 16)
+                if not chunk:
+                    return None
+                data += chunk
+        return data.decode().strip() or None
+
+    def _start_window_manager(self):
+        self._spawn(["openbox", "--sm-disable"], "openbox.log")
+        wait_for("openbox to take the screen", lambda: self._wm_running(), timeout=20)
+
+    def _wm_running(self):
+        out = self.run_maybe("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+        return "window id" in out
+
+    def _stop(self, process):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+        try:
+            os.killpg(process.pid, signal.SIGKILL)  # whatever is left of its group
+        except (ProcessLookupError, PermissionError):
+            pass
+        if process.poll() is None:
+            process.wait(5)
+
+    def _stop_all(self):
+        if self.x:
+            self.x.close()
+            self.x = None
+        for process in reversed(self.processes):  # the program first, the X server last
+            self._stop(process)
+        self.processes = []
+        if self.tmp:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+            self.tmp = None
+
+    # -- processes -------------------------------------------------------------------
+
+    def env(self, path=None):
+        env = {
+            k: v
+            for k, v in os.environ.items()
+            if not k.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND", "BROWSER", "DEFAULT_BROWSER"))
+            and k not in ("DISPLAY", "HOME", "DESKTOP_SESSION", "KDE_FULL_SESSION")
+        }
+        env.update(
+            DISPLAY=self.display or "",
+            HOME=self.home,
+            XDG_CONFIG_HOME=self.config,
+            XDG_RUNTIME_DIR=self.runtime,
+            QT_QPA_PLATFORM="xcb",
+            LC_ALL="C.UTF-8",
+        )
+        if path is not None:
+            env["PATH"] = path
+        return env
+
+    def run(self, *argv, timeout=20):
+        result = subprocess.run(
+            argv, env=self.env(), capture_output=True, timeout=timeout, stdin=subprocess.DEVNULL
+        )
+        check(
+            result.returncode == 0,
+            f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.decode(errors='replace')}",
+        )
+        return result.stdout
+
+    def run_maybe(self, *argv):
+        result = subprocess.run(
+            argv, env=self.env(), capture_output=True, timeout=20, stdin=subprocess.DEVNULL
+        )
+        return result.stdout.decode(errors="replace")
+
+    def xdotool(self, *argv):
+        return self.run("xdotool", *argv).decode()
+
+    def xdotool_maybe(self, *argv):
+        return self.run_maybe("xdotool", *argv)
+
+    def start_program(self, exe, path=None):
+        """Starts the program; path replaces PATH when the test controls what it finds."""
+        process = self._spawn([exe], f"program-{len(self.programs)}.log", env=self.env(path))
+        program = Program(self, process, os.path.join(self.tmp, f"program-{len(self.programs)}.log"))
+        self.programs.append(program)
+        return program
+
+    def stop_program(self, program):
+        self._stop(program.process)
+
+    # -- windows -------------------------------------------------------------------------
+
+    def window_name(self, window):
+        out = self.run_maybe("xprop", "-id", str(window), "_NET_WM_NAME", "WM_NAME")
+        match = re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "(.*)"', out) or re.search(
+            r'WM_NAME\(\w+\) = "(.*)"', out
+        )
+        return match.group(1) if match else None
+
+    def xprop(self, window, name):
+        return self.run_maybe("xprop", "-id", str(window), name)
+
+    def frame_extents(self, window):
+        """Left, right, top and bottom of the frame the window manager put around the window."""
+        match = re.search(r"= (\d+), (\d+), (\d+), (\d+)", self.xprop(window, "_NET_FRAME_EXTENTS"))
+        return tuple(int(v) for v in match.groups()) if match else None
+
+    def wait_managed(self, window):
+        wait_for("the window manager to frame the window", lambda: self.frame_extents(window))
+
+    def client_geometry(self, window):
+        """Left, top, width and height of the window's own area (menu bar included)."""
+        out = self.run_maybe("xwininfo", "-id", str(window))
+        values = {}
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            match = re.search(rf"{key}:\s+(-?\d+)", out)
+            check(match, f"xwininfo gave no {key}: {out}")
+            values[key] = int(match.group(1))
+        return (
+            values["Absolute upper-left X"],
+            values["Absolute upper-left Y"],
+            values["Width"],
+            values["Height"],
+        )
+
+    def outer_geometry(self, window):
+        """Left, top, width and height of the window with its frame and title bar."""
+        x, y, w, h = self.client_geometry(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def net_wm_state(self, window):
+        return self.xprop(window, "_NET_WM_STATE")
+
+    def wm_state(self, window):
+        match = re.search(r"window state: (\w+)", self.xprop(window, "WM_STATE"))
+        return match.group(1) if match else None
+
+    def activate(self, window):
+        self.xdotool("windowactivate", "--sync", str(window))
+        wait_for(
+            "the window to have the keyboard focus",
+            lambda: self.xdotool_maybe("getwindowfocus").strip() == str(window),
+        )
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        self.xdotool("type", "--delay", "20", text)
+
+    def screenshot(self, rect=None):
+        """The screen, or a left, top, right, bottom part of it, as a Picture."""
+        argv = ["import", "-display", self.display, "-window", "root"]
+        left = top = 0
+        if rect is not None:
+            left, top, right, bottom = rect
+            argv += ["-crop", f"{right - left}x{bottom - top}+{left}+{top}"]
+        return Picture.from_ppm(self.run(*argv, "-depth", "8", "ppm:-", timeout=60), left, top)
+
+    def save_screenshot_png(self, rect, path):
+        left, top, right, bottom = rect
+        self.run(
+            "import", "-display", self.display, "-window", "root",
+            "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage", path,
+        )  # fmt: skip
+
+    # -- settings ------------------------------------------------------------------------
+
+    @property
+    def settings_path(self):
+        return os.path.join(self.config, "Zentrel", "Zentrel.conf")
+
+    def write_settings(self, values):
+        os.makedirs(os.path.dirname(self.settings_path), exist_ok=True)
+        with open(self.settings_path, "w") as f:
+            f.write(f"[{SETTINGS_GROUP}]\n")
+            for key, value in values.items():
+                f.write(f"{key}={value}\n")
+
+    def read_settings(self):
+        """The keys of the settings group, as the texts stored in the file."""
+        check(os.path.exists(self.settings_path), f"no settings file at {self.settings_path}")
+        values, group = {}, None
+        with open(self.settings_path) as f:
+            for line in f:
+                line = line.strip()
+                if line.startswith("[") and line.endswith("]"):
+                    group = line[1:-1]
+                elif "=" in line and group == SETTINGS_GROUP:
+                    key, value = line.split("=", 1)
+                    values[key.strip()] = value.strip()
+        return values
+
+
+# ---------------------------------------------------------------------------------
+# The program's window, driven from the keyboard
+
+# Where each command sits: the access key of its menu and how many times Down moves from
+# the first item (which the keyboard opening highlights) to it. Separators are skipped.
+MENU_ITEMS = {
+    "Exit": ("alt+f", 0),
+    "Start": ("alt+a", 0),
+    "Stop": ("alt+a", 1),
+    "Step": ("alt+a", 2),
+    "Reverse": ("alt+a", 3),
+    "Reset": ("alt+a", 4),
+    "Allow Rotation by Mouse": ("alt+o", 0),
+    "Rotate about X Axis": ("alt+o", 1),
+    "Rotate about Y Axis": ("alt+o", 2),
+    "Rotate about Z Axis": ("alt+o", 3),
+    "List Visible Faces": ("alt+o", 4),
+    "Angle of Rotation": ("alt+o", 5),
+    "Point of View": ("alt+o", 6),
+    "Rotation Interval": ("alt+o", 7),
+    "Slower": ("alt+o", 8),
+    "Faster": ("alt+o", 9),
+    "Shade": ("alt+r", 0),
+    "Painter's Algorithm": ("alt+r", 1),
+    "Backface Culling": ("alt+r", 2),
+    "Projection": ("alt+r", 3),
+    "All": ("alt+r", 4),
+    "None": ("alt+r", 5),
+    "Web Site": ("alt+h", 0),
+}
+
+
+def choose(desktop, program, item):
+    """Chooses a menu command as a person does: Alt+letter, arrow keys, Return."""
+    menu_key, downs = MENU_ITEMS[item]
+    desktop.activate(program.window)
+    desktop.key(menu_key)
+    program.wait_other_window(f"the menu holding {item!r} to open")
+    if downs:
+        desktop.key(*["Down"] * downs)
+    desktop.key("Return")
+
+
+def choose_and_wait(desktop, program, item):
+    choose(desktop, program, item)
+    program.wait_no_other_window(f"the menu to close after {item!r}")
+
+
+def answer_dialog(desktop, program, item, text):
+    """Opens the input dialog behind a menu item, replaces the proposed answer, confirms."""
+    choose(desktop, program, item)
+    dialog = wait_for(
+        f"the dialog of {item!r}",
+        lambda: [w for w in program.other_windows() if desktop.window_name(w)],
+    )[0]
+    desktop.activate(dialog)
+    desktop.key("ctrl+a")
+    desktop.type_text(text)
+    desktop.key("Return")
+    program.wait_no_other_window(f"the dialog of {item!r} to close")
+
+
+def close_by_window_manager(desktop, program):
+    """Alt+F4, which openbox turns into a close request to the active window."""
+    desktop.activate(program.window)
+    desktop.key("alt+F4")
+
+
+def client_rect(desktop, window):
+    x, y, w, h = desktop.client_geometry(window)
+    return x, y, x + w, y + h
+
+
+def animating(desktop, program, rect, timeout=10.0):
+    """True once two screenshots of rect, taken some ticks apart, differ."""
+    first = desktop.screenshot(rect).rgb
+
+    def changed():
+        return desktop.screenshot(rect).rgb != first
+
+    try:
+        wait_for("the picture to change", changed, timeout, interval=0.05)
+        return True
+    except Failure:
+        return False
+
+
+def still(desktop, rect, seconds=1.0):
+    """True when the picture in rect stays the same for `seconds`."""
+    first = desktop.screenshot(rect).rgb
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if desktop.screenshot(rect).rgb != first:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def main(test):
+    """Runs test(exe) and turns its outcome into an exit status for CTest."""
+    check_tools()
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} PATH-TO-ZENTREL")
+    started = time.monotonic()
+    try:
+        test(os.path.abspath(sys.argv[1]))
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
+    print(f"passed in {time.monotonic() - started:.1f} s")
+
+
+def check_tools():
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import") if not shutil.which(t)]
+    if missing:
+        sys.exit(f"missing tools: {' '.join(missing)} (./dev test installs them)")
