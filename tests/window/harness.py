@@ -10,6 +10,7 @@ Standard library only; ctypes reaches libX11 for the few requests xdotool lacks.
 
 import ctypes
 import ctypes.util
+import math
 import os
 import re
 import shutil
@@ -38,15 +39,18 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, probe, timeout=20.0, interval=0.02):
-    """Polls probe() until it returns something true; returns that value."""
+def wait_for(what, probe, timeout=20.0, interval=0.02, detail=None):
+    """Polls probe() until it returns something true; returns that value.
+
+    detail(), when given, describes what was seen instead, for the failure message."""
     end = time.monotonic() + timeout
     while True:
         value = probe()
         if value:
             return value
         if time.monotonic() > end:
-            raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
+            seen = f"; instead: {detail()}" if detail else ""
+            raise Failure(f"timed out after {timeout:.1f} s waiting for {what}{seen}")
         time.sleep(interval)
 
 
@@ -201,6 +205,10 @@ class Xlib:
         mask = self.SUBSTRUCTURE_NOTIFY | self.SUBSTRUCTURE_REDIRECT
         check(self.lib.XSendEvent(self.dpy, root, 0, mask, ctypes.byref(event)), "XSendEvent")
         self.lib.XFlush(self.dpy)
+
+    def request_close(self, window):
+        """What a task bar's close does: the window manager asks the window to close."""
+        self.send_to_wm(window, "_NET_CLOSE_WINDOW", 0, 2)
 
     def set_maximized(self, window, on):
         vert = self.atom("_NET_WM_STATE_MAXIMIZED_VERT")
@@ -632,6 +640,51 @@ def answer_dialog(desktop, program, item, text):
     desktop.type_text(text)
     desktop.key("Return")
     program.wait_no_other_window(f"the dialog of {item!r} to close")
+
+
+# The drawing area sits 120 twips right of and below the client area's corner, under the
+# menu bar, and is 325 twips narrower than the window's outer width.
+AREA_OFFSET_PX = 120 / TWIPS_PER_PIXEL
+AREA_MARGIN_TWIPS = 325
+
+
+def check_cube_placement(desktop, window, box, vertical=True):
+    """The cube's outline is centred on the drawing area's Center and sized from its width.
+
+    Without perspective the picture of any turned cube is symmetric about the cube's
+    middle, so the middle of the outline's bounding box is the cube's middle, at Center
+    (half the drawing area's width) from the area's left and top edges. The half-width
+    of the outline lies between L and L * sqrt(3), L being 0.2 of the area's width.
+    With vertical false the outline may run past the area's bottom edge and only its
+    horizontal extent is checked. Returns the drawing area's top-left corner (its top
+    None when not known).
+    """
+    client_x, client_y, _, _ = desktop.client_geometry(window)
+    _, _, outer_width, _ = desktop.outer_geometry(window)
+    area_width = (outer_width * TWIPS_PER_PIXEL - AREA_MARGIN_TWIPS) / TWIPS_PER_PIXEL
+    half_edge = 0.2 * area_width
+    middle_x = (box[0] + box[2]) / 2
+    expected_x = client_x + AREA_OFFSET_PX + area_width / 2
+    check(
+        abs(middle_x - expected_x) <= 2,
+        f"cube middle at x={middle_x}, expected {expected_x:.1f} for an outer width of {outer_width} px",
+    )
+    halves = [(box[2] - box[0]) / 2]
+    area_top = None
+    if vertical:
+        # Center is added to y as well, so the middle is as far below the area's top edge
+        # as it is right of its left edge; what is left over above that is the menu bar.
+        middle_y = (box[1] + box[3]) / 2
+        menu_bar = (middle_y - client_y) - (middle_x - client_x)
+        check(10 <= menu_bar <= 60, f"cube middle at y={middle_y} leaves {menu_bar} px for the menu bar")
+        halves.append((box[3] - box[1]) / 2)
+        area_top = round(client_y + menu_bar + AREA_OFFSET_PX)
+    for half in halves:
+        check(
+            half_edge - 2 <= half <= half_edge * math.sqrt(3) + 2,
+            f"cube outline half-size {half} px does not fit a half edge of {half_edge:.1f} px",
+        )
+    return round(client_x + AREA_OFFSET_PX), area_top
 
 
 def close_by_window_manager(desktop, program):

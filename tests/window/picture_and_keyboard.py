@@ -2,58 +2,19 @@
 from the keyboard changes the picture, and a close through the window manager ends the
 program with status 0."""
 
-import math
-
 from harness import (
     BLUE,
     RED,
     TITLE,
-    TWIPS_PER_PIXEL,
     Desktop,
     check,
+    check_cube_placement,
     choose_and_wait,
     client_rect,
     close_by_window_manager,
     main,
     wait_for,
 )
-
-# The drawing area sits 120 twips right of and below the client area's corner, under the
-# menu bar, and is 325 twips narrower than the window's outer width.
-AREA_OFFSET_PX = 120 / TWIPS_PER_PIXEL
-AREA_MARGIN_TWIPS = 325
-
-
-def check_cube_placement(desktop, window, box):
-    """The cube's outline is centred on the drawing area's Center and sized from its width.
-
-    Without perspective the picture of any turned cube is symmetric about the cube's
-    middle, so the middle of the outline's bounding box is the cube's middle, at Center
-    (half the drawing area's width) from the area's left and top edges. The half-width
-    of the outline lies between L and L * sqrt(3), L being 0.2 of the area's width.
-    """
-    client_x, client_y, _, _ = desktop.client_geometry(window)
-    _, _, outer_width, _ = desktop.outer_geometry(window)
-    area_width = (outer_width * TWIPS_PER_PIXEL - AREA_MARGIN_TWIPS) / TWIPS_PER_PIXEL
-    middle_x = (box[0] + box[2]) / 2
-    middle_y = (box[1] + box[3]) / 2
-    expected_x = client_x + AREA_OFFSET_PX + area_width / 2
-    check(
-        abs(middle_x - expected_x) <= 2,
-        f"cube middle at x={middle_x}, expected {expected_x:.1f} for an outer width of {outer_width} px",
-    )
-    # Center is added to y as well, so the middle is as far below the area's top edge as
-    # it is right of its left edge; what is left over above that is the menu bar.
-    menu_bar = (middle_y - client_y) - (middle_x - client_x)
-    check(10 <= menu_bar <= 60, f"cube middle at y={middle_y} leaves {menu_bar} px for the menu bar")
-    half_edge = 0.2 * area_width
-    for half in ((box[2] - box[0]) / 2, (box[3] - box[1]) / 2):
-        check(
-            half_edge - 2 <= half <= half_edge * math.sqrt(3) + 2,
-            f"cube outline half-size {half} px does not fit a half edge of {half_edge:.1f} px",
-        )
-    return round(client_x + AREA_OFFSET_PX), round(client_y + menu_bar + AREA_OFFSET_PX)
-
 
 def test(exe):
     with Desktop() as desktop:
