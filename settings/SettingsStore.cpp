@@ -26,6 +26,9 @@ void SettingsStore::noteLoad() {
     // Write to a new file and rename it over the old one, never in place: an
     // interrupted or failed write then leaves the old file whole.
     settings_.setAtomicSyncRequired(true);
+    // The reader parses a group only when one of its keys is first asked for;
+    // listing every key parses them all now, so that status() tells the truth.
+    settings_.allKeys();
     readable_ = settings_.status() == QSettings::NoError;
     fileStamp_ = currentFileStamp();
 }
@@ -55,9 +58,9 @@ void SettingsStore::SaveSetting(const std::string& key, const std::string& text)
 
 bool SettingsStore::flush(std::string* why) {
     settings_.sync();
-    const bool written = settings_.status() == QSettings::NoError ||
-                         (settings_.status() == QSettings::FormatError && !pending_) ||
-                         (settings_.status() == QSettings::FormatError && fileReplaced());
+    const QSettings::Status status = settings_.status();
+    const bool written = status == QSettings::NoError ||
+                         (status == QSettings::FormatError && (!pending_ || fileReplaced()));
     pending_ = false;
     fileStamp_ = currentFileStamp();
     if (written) {

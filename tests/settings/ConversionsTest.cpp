@@ -1,0 +1,369 @@
+// Expected floats are hex-float literals of the correctly rounded float32,
+// worked out by an exact rational calculation in python3 (fractions), and
+// the expected texts by searching for the fewest digits that read back.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "Conversions.h"
+#include "Printing.h"
+
+namespace zentrel {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kMegabyteOfOnes(1 << 20, '1');
+const std::string kFullWidthTwelve = "\xEF\xBC\x91\xEF\xBC\x92";  // U+FF11 U+FF12
+
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// ---- parseSingle -----------------------------------------------------------
+
+struct SingleCase {
+    std::string text;
+    float expected;
+};
+
+void PrintTo(const SingleCase& c, std::ostream* os) {
+    *os << describe(c.text);
+}
+
+class ParseSingleAccepts : public testing::TestWithParam<SingleCase> {};
+
+TEST_P(ParseSingleAccepts, GivesTheCorrectlyRoundedFloat) {
+    const ParseResult<float> r = parseSingle(GetParam().text);
+    ASSERT_TRUE(r.value.has_value()) << r.error;
+    EXPECT_TRUE(sameBits(*r.value, GetParam().expected))
+        << "got " << *r.value << ", expected " << GetParam().expected;
+    EXPECT_EQ(r.error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseSingleAccepts,
+    testing::Values(SingleCase{"0.02", 0x1.47ae14p-6f}, SingleCase{"9350", 9350.0f},
+                    SingleCase{"  9350  ", 9350.0f}, SingleCase{"+1.5", 1.5f},
+                    SingleCase{"-450.5", -450.5f}, SingleCase{".05", 0x1.99999ap-5f},
+                    SingleCase{"5.", 5.0f}, SingleCase{"-0", -0.0f}, SingleCase{"0", 0.0f},
+                    SingleCase{"1e-3", 0x1.0624dep-10f}, SingleCase{"2.5E+2", 250.0f},
+                    SingleCase{"1e30", 0x1.93e594p99f}, SingleCase{"3.4028235e38", 0x1.fffffep127f},
+                    // Just below the halfway point between the largest float and 2^128.
+                    SingleCase{"340282356779733661637539395458142568447", 0x1.fffffep127f},
+                    // Exactly halfway between 1 and the next float goes to the even one;
+                    // a hair above it goes up. A detour through double would get the
+                    // second one wrong.
+                    SingleCase{"1.000000059604644775390625", 1.0f},
+                    SingleCase{"1.00000005960464477539062500001", 0x1.000002p0f},
+                    // Subnormals are kept; below half the smallest one, the value is 0.
+                    SingleCase{"1e-40", 0x1.16c2p-133f}, SingleCase{"1e-45", 0x1p-149f},
+                    SingleCase{"7.1e-46", 0x1p-149f}, SingleCase{"7e-46", 0.0f},
+                    SingleCase{"1e-50", 0.0f}, SingleCase{"-1e-50", -0.0f},
+                    SingleCase{"1e-99999999999999999999999", 0.0f},
+                    SingleCase{"0e99999999999999999999", 0.0f},
+                    SingleCase{"0." + std::string(1 << 20, '0') + "1", 0.0f},
+                    SingleCase{"1." + std::string(1 << 20, '0'), 1.0f},
+                    SingleCase{std::string(1 << 20, '0') + "7", 7.0f}));
+
+struct RefusedCase {
+    std::string text;
+    std::string error;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << describe(c.text);
+}
+
+class ParseSingleRefuses : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ParseSingleRefuses, WithASentenceForAPerson) {
+    const ParseResult<float> r = parseSingle(GetParam().text);
+    EXPECT_FALSE(r.value.has_value()) << *r.value;
+    EXPECT_EQ(r.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseSingleRefuses,
+    testing::Values(
+        RefusedCase{"", "Nothing was entered."}, RefusedCase{"   ", "Nothing was entered."},
+        RefusedCase{"abc", "\"abc\" is not a number."},
+        RefusedCase{"12abc", "\"12abc\" is not a number."},
+        RefusedCase{"1e40", "\"1e40\" is too large."},
+        RefusedCase{"-1e40", "\"-1e40\" is too far below zero."},
+        // Exactly halfway: rounds to the even neighbour, which is 2^128.
+        RefusedCase{"340282356779733661637539395458142568448",
+                    "\"34028235677973366163...\" is too large."},
+        RefusedCase{"1e99999999999999999999", "\"1e99999999999999999999\" is too large."},
+        RefusedCase{"nan", "\"nan\" is not a number."},
+        RefusedCase{"inf", "\"inf\" is not a number."},
+        RefusedCase{"-inf", "\"-inf\" is not a number."},
+        RefusedCase{"infinity", "\"infinity\" is not a number."},
+        RefusedCase{"0x10", "\"0x10\" is not a number."},
+        RefusedCase{"1,5", "\"1,5\" is not a number."},
+        RefusedCase{kFullWidthTwelve, "\"" + kFullWidthTwelve + "\" is not a number."},
+        RefusedCase{"12\0"s, "\"12?\" is not a number."},
+        RefusedCase{std::string("1\0"
+                                "2",
+                                3),
+                    "\"1?2\" is not a number."},
+        RefusedCase{kMegabyteOfOnes, "\"11111111111111111111...\" is too large."},
+        RefusedCase{kMegabyteOfOnes + "x", "\"11111111111111111111...\" is not a number."},
+        RefusedCase{"+-1", "\"+-1\" is not a number."},
+        RefusedCase{"--1", "\"--1\" is not a number."},
+        RefusedCase{"1e", "\"1e\" is not a number."},
+        RefusedCase{"1e+", "\"1e+\" is not a number."}, RefusedCase{".", "\".\" is not a number."},
+        RefusedCase{"-", "\"-\" is not a number."}, RefusedCase{"1 2", "\"1 2\" is not a number."},
+        RefusedCase{"1.2.3", "\"1.2.3\" is not a number."},
+        RefusedCase{"\t1", "\"?1\" is not a number."},
+        RefusedCase{"1e5.5", "\"1e5.5\" is not a number."}));
+
+// ---- parseInt32 and parseInterval ------------------------------------------
+
+struct IntCase {
+    std::string text;
+    std::int32_t expected;
+};
+
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << describe(c.text);
+}
+
+class ParseInt32Accepts : public testing::TestWithParam<IntCase> {};
+
+TEST_P(ParseInt32Accepts, RoundsHalvesToEven) {
+    const ParseResult<std::int32_t> r = parseInt32(GetParam().text);
+    ASSERT_TRUE(r.value.has_value()) << r.error;
+    EXPECT_EQ(*r.value, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseInt32Accepts,
+    testing::Values(IntCase{"25", 25}, IntCase{" 12 ", 12}, IntCase{"+7", 7}, IntCase{"-12", -12},
+                    IntCase{"-0", 0}, IntCase{"0.5", 0}, IntCase{"1.5", 2}, IntCase{"2.5", 2},
+                    IntCase{"3.5", 4}, IntCase{"-2.5", -2}, IntCase{"-3.5", -4},
+                    IntCase{"2.4999", 2}, IntCase{"2.51", 3}, IntCase{"0.05", 0},
+                    // Decided on the written digits: these are not halves.
+                    IntCase{"2.5000000000000000001", 3}, IntCase{"2.4999999999999999999", 2},
+                    IntCase{"1e3", 1000}, IntCase{"1.5e1", 15}, IntCase{"25e-1", 2},
+                    IntCase{"35e-1", 4}, IntCase{"125E-2", 1}, IntCase{".5e1", 5},
+                    IntCase{"2147483647", 2147483647}, IntCase{"2147483647.4", 2147483647},
+                    IntCase{"-2147483648", -2147483647 - 1},
+                    IntCase{"-2147483648.5", -2147483647 - 1}, IntCase{"2147483646.5", 2147483646},
+                    IntCase{"0.000e999999999999", 0}, IntCase{"1e-99999999999", 0},
+                    IntCase{std::string(1 << 20, '0') + "7", 7},
+                    IntCase{"3." + std::string(1 << 20, '0') + "1", 3},
+                    IntCase{"2." + std::string(1 << 20, '0') + "1e0", 2},
+                    IntCase{"5" + std::string(1 << 20, '0') + "e-1048576", 5}));
+
+class ParseInt32Refuses : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ParseInt32Refuses, WithASentenceForAPerson) {
+    const ParseResult<std::int32_t> r = parseInt32(GetParam().text);
+    EXPECT_FALSE(r.value.has_value()) << *r.value;
+    EXPECT_EQ(r.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseInt32Refuses,
+    testing::Values(RefusedCase{"", "Nothing was entered."},
+                    RefusedCase{"  ", "Nothing was entered."},
+                    RefusedCase{"abc", "\"abc\" is not a number."},
+                    RefusedCase{"12abc", "\"12abc\" is not a number."},
+                    RefusedCase{"2147483648", "\"2147483648\" is too large."},
+                    RefusedCase{"2147483647.5", "\"2147483647.5\" is too large."},
+                    RefusedCase{"-2147483649", "\"-2147483649\" is too far below zero."},
+                    RefusedCase{"-2147483648.51", "\"-2147483648.51\" is too far below zero."},
+                    RefusedCase{"1e10", "\"1e10\" is too large."},
+                    RefusedCase{"12345678901", "\"12345678901\" is too large."},
+                    RefusedCase{"1e40", "\"1e40\" is too large."},
+                    RefusedCase{"-1e40", "\"-1e40\" is too far below zero."},
+                    RefusedCase{"1e99999999999999999999",
+                                "\"1e99999999999999999999\" is too large."},
+                    RefusedCase{kMegabyteOfOnes, "\"11111111111111111111...\" is too large."},
+                    RefusedCase{"nan", "\"nan\" is not a number."},
+                    RefusedCase{"inf", "\"inf\" is not a number."},
+                    RefusedCase{"0x10", "\"0x10\" is not a number."},
+                    RefusedCase{"1,5", "\"1,5\" is not a number."},
+                    RefusedCase{kFullWidthTwelve, "\"" + kFullWidthTwelve + "\" is not a number."},
+                    RefusedCase{"25\0"s, "\"25?\" is not a number."}));
+
+TEST(ParseInterval, AcceptsZeroAndAbove) {
+    EXPECT_EQ(parseInterval("0").value, 0);
+    EXPECT_EQ(parseInterval("-0").value, 0);
+    EXPECT_EQ(parseInterval("-0.5").value, 0);  // rounds to 0, which is not below zero
+    EXPECT_EQ(parseInterval(" 100 ").value, 100);
+    EXPECT_EQ(parseInterval("12.5").value, 12);
+    EXPECT_EQ(parseInterval("2147483647").value, 2147483647);
+}
+
+TEST(ParseInterval, RefusesNegativesAndNonNumbers) {
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"-1", "\"-1\" is below zero; an interval is 0 ms or more."},
+        {"-0.6", "\"-0.6\" is below zero; an interval is 0 ms or more."},
+        {"-2147483648", "\"-2147483648\" is below zero; an interval is 0 ms or more."},
+        {"-1e40", "\"-1e40\" is too far below zero."},
+        {"abc", "\"abc\" is not a number."},
+        {"", "Nothing was entered."},
+    };
+    for (const auto& c : cases) {
+        const ParseResult<std::int32_t> r = parseInterval(c.text);
+        EXPECT_FALSE(r.value.has_value()) << c.text;
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+// ---- parseMark ---------------------------------------------------------------
+
+struct MarkCase {
+    std::string text;
+    std::optional<bool> expected;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << describe(c.text);
+}
+
+class ParseMark : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(ParseMark, ReadsWordsAndNumbers) {
+    EXPECT_EQ(parseMark(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseMark,
+    testing::Values(MarkCase{"True", true}, MarkCase{"true", true}, MarkCase{"TRUE", true},
+                    MarkCase{"tRuE", true}, MarkCase{"  True  ", true}, MarkCase{"False", false},
+                    MarkCase{"false", false}, MarkCase{"FALSE", false}, MarkCase{"1", true},
+                    MarkCase{"0", false}, MarkCase{"-1", true}, MarkCase{"-0", false},
+                    MarkCase{"0.0", false}, MarkCase{"0.001", true}, MarkCase{"2.5", true},
+                    MarkCase{"1e40", true}, MarkCase{"1e-50", true}, MarkCase{"0e5", false},
+                    MarkCase{" 0 ", false}, MarkCase{"yes", std::nullopt},
+                    MarkCase{"no", std::nullopt}, MarkCase{"", std::nullopt},
+                    MarkCase{"   ", std::nullopt}, MarkCase{"Tru", std::nullopt},
+                    MarkCase{"True1", std::nullopt}, MarkCase{"True False", std::nullopt},
+                    MarkCase{"0x1", std::nullopt}, MarkCase{"nan", std::nullopt},
+                    MarkCase{"inf", std::nullopt}, MarkCase{"1,5", std::nullopt},
+                    MarkCase{"True\0"s, std::nullopt}, MarkCase{"\xEF\xBC\x91", std::nullopt},
+                    MarkCase{kMegabyteOfOnes, true},
+                    MarkCase{kMegabyteOfOnes + "x", std::nullopt}));
+
+// ---- formatting --------------------------------------------------------------
+
+struct FormatCase {
+    float value;
+    std::string text;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << describe(c.text);
+}
+
+class FormatSingle : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatSingle, WritesTheShortestTextThatReadsBack) {
+    const std::string text = formatSingle(GetParam().value);
+    EXPECT_EQ(text, GetParam().text);
+    if (std::isfinite(GetParam().value)) {
+        const ParseResult<float> back = parseSingle(text);
+        ASSERT_TRUE(back.value.has_value()) << back.error;
+        EXPECT_TRUE(sameBits(*back.value, GetParam().value)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatSingle,
+    testing::Values(FormatCase{0x1.47ae14p-6f, "0.02"}, FormatCase{9350.0f, "9350"},
+                    FormatCase{0x1.93e594p99f, "1e+30"}, FormatCase{5000.0f, "5000"},
+                    FormatCase{10000.0f, "10000"}, FormatCase{100000.0f, "1e+05"},
+                    FormatCase{0.0f, "0"}, FormatCase{-0.0f, "-0"},
+                    FormatCase{0x1.99999ap-4f, "0.1"}, FormatCase{0x1.99999ap-5f, "0.05"},
+                    FormatCase{0x1.333334p-2f, "0.3"}, FormatCase{0x1.555556p-2f, "0.33333334"},
+                    FormatCase{0x1.4f8b58p-17f, "1e-05"}, FormatCase{0x1.34a456p10f, "1234.5677"},
+                    FormatCase{-450.5f, "-450.5"}, FormatCase{7000.25f, "7000.25"},
+                    FormatCase{16777216.0f, "16777216"}, FormatCase{0x1.d6f346p26f, "123456792"},
+                    FormatCase{0x1.fffffep127f, "3.4028235e+38"},
+                    FormatCase{-0x1.fffffep127f, "-3.4028235e+38"},
+                    FormatCase{0x1p-126f, "1.1754944e-38"}, FormatCase{0x1p-149f, "1e-45"},
+                    FormatCase{std::numeric_limits<float>::infinity(), "inf"},
+                    FormatCase{-std::numeric_limits<float>::infinity(), "-inf"},
+                    FormatCase{std::numeric_limits<float>::quiet_NaN(), "nan"},
+                    FormatCase{-std::numeric_limits<float>::quiet_NaN(), "nan"}));
+
+TEST(FormatInt32, PlainDigitsWithALeadingMinus) {
+    EXPECT_EQ(formatInt32(0), "0");
+    EXPECT_EQ(formatInt32(25), "25");
+    EXPECT_EQ(formatInt32(-12), "-12");
+    EXPECT_EQ(formatInt32(2147483647), "2147483647");
+    EXPECT_EQ(formatInt32(-2147483647 - 1), "-2147483648");
+}
+
+TEST(FormatMark, TrueOrFalse) {
+    EXPECT_EQ(formatMark(true), "True");
+    EXPECT_EQ(formatMark(false), "False");
+}
+
+TEST(TrimSpaces, RemovesOnlyLeadingAndTrailingSpaces) {
+    EXPECT_EQ(trimSpaces(""), "");
+    EXPECT_EQ(trimSpaces("    "), "");
+    EXPECT_EQ(trimSpaces("  a b  "), "a b");
+    EXPECT_EQ(trimSpaces("\ta\t"), "\ta\t");
+    EXPECT_EQ(trimSpaces(" \0 "s), "\0"s);
+}
+
+// ---- isValidWebHost ----------------------------------------------------------
+
+std::string repeated(char c, std::size_t n) {
+    return std::string(n, c);
+}
+
+struct HostCase {
+    std::string text;
+    bool valid;
+};
+
+void PrintTo(const HostCase& c, std::ostream* os) {
+    *os << describe(c.text);
+}
+
+class WebHost : public testing::TestWithParam<HostCase> {};
+
+TEST_P(WebHost, AcceptsOnlyAHostNameAndAnOptionalPort) {
+    EXPECT_EQ(isValidWebHost(GetParam().text), GetParam().valid) << GetParam().text.substr(0, 80);
+}
+
+const std::string kLabel63 = repeated('a', 63);
+// 63 + 1 + 63 + 1 + 63 + 1 + 61 = 253 characters.
+const std::string kHost253 = kLabel63 + "." + kLabel63 + "." + kLabel63 + "." + repeated('b', 61);
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WebHost,
+    testing::Values(
+        HostCase{"www.zentrel.example", true}, HostCase{"localhost", true}, HostCase{"a", true},
+        HostCase{"localhost:8080", true}, HostCase{"127.0.0.1", true},
+        HostCase{"My-Host.Example", true}, HostCase{"x1.y2:1", true}, HostCase{"host:65535", true},
+        HostCase{kLabel63 + ".example", true}, HostCase{kHost253, true},
+        HostCase{kHost253 + ":80", true}, HostCase{"", false}, HostCase{"   ", false},
+        HostCase{" localhost", false}, HostCase{"localhost ", false}, HostCase{"host:65536", false},
+        HostCase{"host:0", false}, HostCase{"host:080", false}, HostCase{"host:", false},
+        HostCase{":80", false}, HostCase{"host:80:80", false}, HostCase{"host:+80", false},
+        HostCase{"host:8a", false}, HostCase{"host:99999999999999999999", false},
+        HostCase{"-a.example", false}, HostCase{"a-.example", false}, HostCase{"a..b", false},
+        HostCase{".a", false}, HostCase{"a.", false}, HostCase{"a b", false},
+        HostCase{"a/b", false}, HostCase{"host/3d/", false}, HostCase{"user@host", false},
+        HostCase{"http://host", false}, HostCase{"a_b", false}, HostCase{"[::1]", false},
+        HostCase{"a\0b"s, false}, HostCase{"\xEF\xBD\x88\xEF\xBD\x8F", false},
+        HostCase{repeated('a', 64) + ".example", false}, HostCase{kHost253 + "b", false},
+        HostCase{repeated('a', 1 << 20), false}, HostCase{"host;rm -rf", false},
+        HostCase{"host?x", false}, HostCase{"host#x", false}));
+
+}  // namespace
+}  // namespace zentrel

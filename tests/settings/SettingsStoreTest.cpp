@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <string>
+#include <utility>
+
+#include "ConfigFolder.h"
+#include "SettingsStore.h"
+
+namespace zentrel {
+namespace {
+
+using namespace std::string_literals;
+
+using PerUserStore = ConfigFolder;
+
+TEST_F(PerUserStore, LivesInTheConfigurationFolderUnderTheGroupSettings) {
+    {
+        SettingsStore store;
+        store.SaveSetting("MainLeft", "300");
+        std::string why;
+        ASSERT_TRUE(store.flush(&why)) << why;
+    }
+    EXPECT_EQ(readFile(userFile()), QByteArray("[Settings]\nMainLeft=300\n"));
+}
+
+TEST_F(PerUserStore, EmptyStoreGivesTheDefaultTextsAndReadingCreatesNoFile) {
+    {
+        const SettingsStore store;
+        EXPECT_TRUE(store.readable());
+        EXPECT_EQ(store.GetSetting("MainLeft", "1200"), "1200");
+        EXPECT_EQ(store.GetSetting("Shade", "False"), "False");
+    }
+    EXPECT_FALSE(QFile::exists(userFile()));
+}
+
+TEST_F(PerUserStore, KeepsEveryTextExactly) {
+    const std::string texts[] = {"0.02",
+                                 "  300  ",
+                                 "1,5",
+                                 "@Invalid()",
+                                 "a=b",
+                                 "[Settings]",
+                                 "two\nlines",
+                                 "back\\slash",
+                                 "\"quoted\"",
+                                 "12\0"s,
+                                 "",
+                                 "\xEF\xBC\x91\xEF\xBC\x92",
+                                 std::string(1 << 20, '7')};
+    for (const std::string& text : texts) {
+        {
+            SettingsStore store;
+            store.SaveSetting("MainLeft", text);
+            ASSERT_TRUE(store.flush(nullptr));
+        }
+        const SettingsStore reopened;
+        EXPECT_EQ(reopened.GetSetting("MainLeft", "default"), text) << text.substr(0, 40);
+    }
+}
+
+TEST_F(PerUserStore, AFolderWhereTheFileShouldBeCannotBeReadOrWritten) {
+    ASSERT_TRUE(QDir().mkpath(userFile()));
+    SettingsStore store;
+    EXPECT_FALSE(store.readable());
+    EXPECT_EQ(store.GetSetting("MainLeft", "1200"), "1200");
+    store.SaveSetting("MainLeft", "300");
+    std::string why;
+    EXPECT_FALSE(store.flush(&why));
+    EXPECT_EQ(why, userFile().toStdString() + " is a folder, not a file");
+    EXPECT_FALSE(store.flush(nullptr));  // no reason wanted: no crash either
+    EXPECT_TRUE(QFileInfo(userFile()).isDir());
+}
+
+TEST_F(PerUserStore, AReadOnlyFolderKeepsTheOldFileWhole) {
+    {
+        SettingsStore store;
+        store.SaveSetting("MainLeft", "300");
+        ASSERT_TRUE(store.flush(nullptr));
+    }
+    const QByteArray before = readFile(userFile());
+    QFile::setPermissions(appFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(userFile(), QFile::ReadOwner);
+    {
+        QFile probe(appFolder() + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            GTEST_SKIP() << "this user may write into a read-only folder";
+        }
+    }
+    SettingsStore store;
+    EXPECT_TRUE(store.readable());
+    store.SaveSetting("MainLeft", "400");
+    std::string why;
+    EXPECT_FALSE(store.flush(&why));
+    EXPECT_EQ(why, userFile().toStdString() + " could not be written");
+    EXPECT_EQ(readFile(userFile()), before);
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(PerUserStore, WritingReplacesTheFileWholeAndLeavesNothingElse) {
+    {
+        SettingsStore store;
+        store.SaveSetting("MainLeft", "300");
+        ASSERT_TRUE(store.flush(nullptr));
+    }
+    const ino_t first = inodeOf(userFile());
+    ASSERT_NE(first, 0u);
+    {
+        SettingsStore store;
+        store.SaveSetting("MainLeft", "400");
+        ASSERT_TRUE(store.flush(nullptr));
+    }
+    // A new file renamed over the old one, not the old one rewritten in place.
+    EXPECT_NE(inodeOf(userFile()), first);
+    EXPECT_EQ(QDir(appFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"Zentrel.conf"});
+    EXPECT_EQ(readFile(userFile()), QByteArray("[Settings]\nMainLeft=400\n"));
+}
+
+// A file as a person or a crash may leave it.
+using StoreFile = ConfigFolder;
+
+TEST_F(StoreFile, HandEditedLinesReadAsWritten) {
+    const struct {
+        const char* line;
+        std::string expected;
+    } cases[] = {
+        {"MainLeft=300", "300"},
+        {"MainLeft=  300  ", "300"},
+        {"MainLeft=\"  300  \"", "  300  "},
+        {"MainLeft=1,5", "1,5"},
+        {"MainLeft=1, 5", "1,5"},
+        {"MainLeft=", ""},
+        {"MainLeft=@Invalid()", "default"},
+        {"MainLeft=@Point(1 2)", "default"},
+        {"MainTop=300", "default"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString path = scratchFile(QString("hand%1.conf").arg(n++));
+        writeFile(path, QByteArray("[Settings]\n") + c.line + "\n");
+        const SettingsStore store(path);
+        EXPECT_EQ(store.GetSetting("MainLeft", "default"), c.expected) << c.line;
+    }
+}
+
+TEST_F(StoreFile, ABrokenFileReadsAsMissingAndIsReplacedByTheNextWrite) {
+    QByteArray junk;
+    for (unsigned i = 0; i < 4096; ++i) {
+        junk.append(static_cast<char>((i * 2654435761u) >> 24));
+    }
+    const struct {
+        const char* name;
+        QByteArray contents;
+        std::string mainLeft;  // what survives of the file
+    } cases[] = {
+        {"binary junk", junk, "1200"},
+        {"cut inside a group name", "[Settin", "1200"},
+        {"cut inside a key", "[Settings]\nMainLeft=300\nMainTo", "300"},
+        {"a megabyte of brackets", QByteArray(1 << 20, '['), "1200"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = scratchFile(QString("broken%1.conf").arg(n++));
+        writeFile(path, c.contents);
+        {
+            SettingsStore store(path);
+            EXPECT_FALSE(store.readable());
+            EXPECT_EQ(store.GetSetting("MainLeft", "1200"), c.mainLeft);
+            EXPECT_EQ(store.GetSetting("MainTop", "1200"), "1200");
+            EXPECT_TRUE(store.flush(nullptr));  // nothing saved, nothing to write
+            store.SaveSetting("MainTop", "77");
+            std::string why;
+            EXPECT_TRUE(store.flush(&why)) << why;
+        }
+        const SettingsStore reopened(path);
+        EXPECT_TRUE(reopened.readable());
+        EXPECT_EQ(reopened.GetSetting("MainTop", "1200"), "77");
+    }
+}
+
+// Gives a folder only read and search rights for as long as it lives.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(QString path) : path_(std::move(path)) {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ReadOnlyFolder() {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool holds() const { return !QFile(path_ + "/probe").open(QIODevice::WriteOnly); }
+
+  private:
+    QString path_;
+};
+
+// After a file that did not parse, the reader reports no further errors of
+// its own; a write that fails must still be seen as failed.
+TEST_F(StoreFile, AJunkFileInAReadOnlyFolderIsReportedUnwritten) {
+    const QString folder = scratchFile("locked");
+    const QString path = folder + "/store.conf";
+    writeFile(path, QByteArray(4096, '['));
+    const ReadOnlyFolder locked(folder);
+    if (!locked.holds()) {
+        GTEST_SKIP() << "this user may write into a read-only folder";
+    }
+    SettingsStore store(path);
+    EXPECT_FALSE(store.readable());
+    store.SaveSetting("MainLeft", "300");
+    std::string why;
+    EXPECT_FALSE(store.flush(&why));
+    EXPECT_EQ(why, path.toStdString() + " could not be written");
+    EXPECT_EQ(readFile(path), QByteArray(4096, '['));
+}
+
+TEST_F(StoreFile, WebHostIsReadWhenAskedFor) {
+    const QString path = scratchFile("host.conf");
+    SettingsStore store(path);
+    EXPECT_EQ(webHost(store), "www.zentrel.example");
+    store.SaveSetting("WebHost", "localhost:8080");
+    EXPECT_EQ(webHost(store), "localhost:8080");
+    // Not judged here: the web command decides what a bad host means.
+    store.SaveSetting("WebHost", "not a host!");
+    EXPECT_EQ(webHost(store), "not a host!");
+}
+
+}  // namespace
+}  // namespace zentrel

@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSettings>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ConfigFolder.h"
+#include "Printing.h"
+#include "Settings.h"
+
+namespace zentrel {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::array kAllMarks = {
+    StoredMark::Shade,   StoredMark::Painter, StoredMark::BackFace, StoredMark::Projection,
+    StoredMark::RotateX, StoredMark::RotateY, StoredMark::RotateZ,  StoredMark::AllowMouse};
+
+const char* nameOf(StoredMark m) {
+    switch (m) {
+        case StoredMark::Shade:
+            return "Shade";
+        case StoredMark::Painter:
+            return "Painter";
+        case StoredMark::BackFace:
+            return "BackFace";
+        case StoredMark::Projection:
+            return "Projection";
+        case StoredMark::RotateX:
+            return "RotateX";
+        case StoredMark::RotateY:
+            return "RotateY";
+        case StoredMark::RotateZ:
+            return "RotateZ";
+        case StoredMark::AllowMouse:
+            return "AllowMouse";
+    }
+    return "?";
+}
+
+// One call made on the window: what was set, and to what.
+using Call = std::pair<std::string, float>;
+
+// A window that takes any position, refuses sizes that are not positive or
+// larger than a million twips, and notes every value written to it.
+class FakeWindow : public SettingsTarget {
+  public:
+    float left = -1, top = -1, width = -1, height = -1;
+    int state = 0;
+    float pov = 0, deltaTheta = 0;
+    std::int32_t interval = 0;
+    std::array<bool, 8> marks{};
+    std::vector<Call> calls;
+    bool refuseAllSizes = false;
+
+    float Left() const override { return left; }
+    float Top() const override { return top; }
+    float Width() const override { return width; }
+    float Height() const override { return height; }
+    bool setLeft(float v) override { return take("Left", v, left, true); }
+    bool setTop(float v) override { return take("Top", v, top, true); }
+    bool setWidth(float v) override { return take("Width", v, width, fitsSize(v)); }
+    bool setHeight(float v) override { return take("Height", v, height, fitsSize(v)); }
+    int WindowState() const override { return state; }
+    float POV() const override { return pov; }
+    float DeltaTheta() const override { return deltaTheta; }
+    std::int32_t Interval() const override { return interval; }
+    bool Checked(StoredMark m) const override { return marks[static_cast<int>(m)]; }
+    void setChecked(StoredMark m, bool on) override {
+        calls.emplace_back(nameOf(m), on ? 1.0f : 0.0f);
+        marks[static_cast<int>(m)] = on;
+    }
+    bool mark(StoredMark m) const { return Checked(m); }
+
+  private:
+    bool fitsSize(float v) const { return !refuseAllSizes && v > 0 && v <= 1e6f; }
+    bool take(const char* what, float v, float& field, bool acceptable) {
+        calls.emplace_back(what, v);
+        if (acceptable) {
+            field = v;
+        }
+        return acceptable;
+    }
+};
+
+// A window state after a run, with every value away from the defaults.
+FakeWindow touchedWindow() {
+    FakeWindow w;
+    w.left = 1234.5f;
+    w.top = -20;
+    w.width = 0x1.34a456p10f;  // the float nearest 1234.5678
+    w.height = 100000;
+    w.pov = 9350;
+    w.deltaTheta = 0x1.47ae14p-6f;  // the float nearest 0.02
+    w.interval = 12;
+    w.marks = {true, false, true, false, false, true, false, true};
+    return w;
+}
+
+using SettingsProcedure = ConfigFolder;
+
+// Writes key=text pairs to the per-user store, as an earlier run would have.
+void seed(const std::vector<std::pair<std::string, std::string>>& keys) {
+    SettingsStore store;
+    for (const auto& [key, text] : keys) {
+        store.SaveSetting(key, text);
+    }
+    ASSERT_TRUE(store.flush(nullptr));
+}
+
+std::string stored(const std::string& key) {
+    const SettingsStore store;
+    return store.GetSetting(key, "<missing>");
+}
+
+TEST_F(SettingsProcedure, EmptyStoreAppliesTheDefaultsInOrder) {
+    FakeWindow w;
+    w.marks = {true, true, true, true, false, false, false, true};  // the opposite of the defaults
+    SettingsStore store;
+    Settings("get", w, store);
+    const std::vector<Call> expected = {
+        {"Left", 1200}, {"Top", 1200},  {"Width", 5000}, {"Height", 6000},
+        {"Shade", 0},   {"Painter", 0}, {"BackFace", 0}, {"Projection", 0},
+        {"RotateX", 1}, {"RotateY", 1}, {"RotateZ", 1},  {"AllowMouse", 0},
+    };
+    EXPECT_EQ(w.calls, expected);
+    EXPECT_FALSE(QFile::exists(userFile()));
+}
+
+struct StoredTextCase {
+    std::string key;
+    std::string text;
+    float expected;  // the value the window ends with; a mark as 0 or 1
+};
+
+void PrintTo(const StoredTextCase& c, std::ostream* os) {
+    *os << c.key << "=" << describe(c.text);
+}
+
+class StoredTexts : public SettingsProcedure, public testing::WithParamInterface<StoredTextCase> {};
+
+float valueOf(const FakeWindow& w, const std::string& key) {
+    if (key == "MainLeft")
+        return w.left;
+    if (key == "MainTop")
+        return w.top;
+    if (key == "MainWidth")
+        return w.width;
+    if (key == "MainHeight")
+        return w.height;
+    for (StoredMark m : kAllMarks) {
+        if (key == nameOf(m))
+            return w.mark(m) ? 1.0f : 0.0f;
+    }
+    ADD_FAILURE() << "no such key " << key;
+    return 0;
+}
+
+TEST_P(StoredTexts, ConvertOrGiveWayToTheDefault) {
+    const StoredTextCase& c = GetParam();
+    seed({{c.key, c.text}});
+    FakeWindow w;
+    SettingsStore store;
+    Settings("get", w, store);
+    EXPECT_EQ(valueOf(w, c.key), c.expected);
+    EXPECT_EQ(std::signbit(valueOf(w, c.key)), std::signbit(c.expected));
+}
+
+const std::string kMegabyteOfSevens(1 << 20, '7');
+const std::string kFullWidthTwelve = "\xEF\xBC\x91\xEF\xBC\x92";
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, StoredTexts,
+    testing::Values(
+        StoredTextCase{"MainLeft", "300", 300}, StoredTextCase{"MainLeft", "-450.5", -450.5f},
+        StoredTextCase{"MainLeft", " 77 ", 77}, StoredTextCase{"MainLeft", "1e+05", 100000},
+        StoredTextCase{"MainLeft", "", 1200}, StoredTextCase{"MainLeft", "   ", 1200},
+        StoredTextCase{"MainLeft", "abc", 1200}, StoredTextCase{"MainLeft", "12abc", 1200},
+        StoredTextCase{"MainLeft", "1e40", 1200}, StoredTextCase{"MainLeft", "-1e40", 1200},
+        StoredTextCase{"MainLeft", "nan", 1200}, StoredTextCase{"MainLeft", "inf", 1200},
+        StoredTextCase{"MainLeft", "0x10", 1200}, StoredTextCase{"MainLeft", "1,5", 1200},
+        StoredTextCase{"MainLeft", kFullWidthTwelve, 1200},
+        StoredTextCase{"MainLeft", kMegabyteOfSevens, 1200},
+        StoredTextCase{"MainLeft", std::string("12\0", 3), 1200},
+        StoredTextCase{"MainTop", "-0", -0.0f}, StoredTextCase{"MainTop", "True", 1200},
+        StoredTextCase{"MainTop", "-1e9", -1e9f}, StoredTextCase{"MainWidth", "7000.25", 7000.25f},
+        // Sizes the window cannot take give way to the default size.
+        StoredTextCase{"MainWidth", "1e9", 5000}, StoredTextCase{"MainWidth", "0", 5000},
+        StoredTextCase{"MainWidth", "-5000", 5000}, StoredTextCase{"MainHeight", "-0", 6000},
+        StoredTextCase{"MainHeight", "abc", 6000}, StoredTextCase{"MainHeight", "300", 300}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, StoredTexts,
+    testing::Values(StoredTextCase{"Shade", "True", 1}, StoredTextCase{"Shade", "true", 1},
+                    StoredTextCase{"Shade", "TRUE", 1}, StoredTextCase{"Shade", "1", 1},
+                    StoredTextCase{"Shade", "yes", 0}, StoredTextCase{"Shade", "", 0},
+                    StoredTextCase{"Painter", " True ", 1}, StoredTextCase{"BackFace", "-1", 1},
+                    StoredTextCase{"Projection", "2.5", 1}, StoredTextCase{"AllowMouse", "1e40", 1},
+                    StoredTextCase{"AllowMouse", "nan", 0}, StoredTextCase{"RotateX", "False", 0},
+                    StoredTextCase{"RotateX", "0", 0}, StoredTextCase{"RotateX", "yes", 1},
+                    StoredTextCase{"RotateX", "", 1}, StoredTextCase{"RotateY", "false", 0},
+                    StoredTextCase{"RotateY", "0x0", 1},
+                    StoredTextCase{"RotateY", kMegabyteOfSevens, 1},
+                    StoredTextCase{"RotateZ", "-0", 0}, StoredTextCase{"RotateZ", "True\0"s, 1},
+                    StoredTextCase{"RotateZ", "\xEF\xBC\x90", 1}));
+
+TEST_F(SettingsProcedure, WhenEvenTheDefaultSizeIsRefusedTheWindowKeepsItsOwn) {
+    seed({{"MainWidth", "1e9"}});
+    FakeWindow w;
+    w.width = 4321;
+    w.refuseAllSizes = true;
+    SettingsStore store;
+    Settings("get", w, store);
+    EXPECT_EQ(w.width, 4321);
+    const std::vector<Call> widthCalls = {{"Width", 1e9f}, {"Width", 5000}};
+    std::vector<Call> seen;
+    for (const Call& c : w.calls) {
+        if (c.first == "Width")
+            seen.push_back(c);
+    }
+    EXPECT_EQ(seen, widthCalls);
+}
+
+TEST_F(SettingsProcedure, SaveWritesTheFifteenKeysAsTexts) {
+    FakeWindow w = touchedWindow();
+    {
+        SettingsStore store;
+        Settings("save", w, store);
+    }
+    const std::pair<const char*, const char*> expected[] = {
+        {"MainLeft", "1234.5"},  {"MainTop", "-20"},      {"MainWidth", "1234.5677"},
+        {"MainHeight", "1e+05"}, {"POV", "9350"},         {"DeltaTheta", "0.02"},
+        {"Interval", "12"},      {"Shade", "True"},       {"Painter", "False"},
+        {"BackFace", "True"},    {"Projection", "False"}, {"RotateX", "False"},
+        {"RotateY", "True"},     {"RotateZ", "False"},    {"AllowMouse", "True"},
+    };
+    QStringList keys;
+    for (const auto& [key, text] : expected) {
+        EXPECT_EQ(stored(key), text) << key;
+        keys << QString("Settings/") + key;
+    }
+    // Nothing else: the face-list and fill marks and the web host are not written.
+    QSettings file(userFile(), QSettings::IniFormat);
+    QStringList written = file.allKeys();
+    written.sort();
+    keys.sort();
+    EXPECT_EQ(written, keys);
+    EXPECT_TRUE(w.calls.empty());
+}
+
+TEST_F(SettingsProcedure, SaveWritesAnIntervalOfAnySign) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "0"}, {-25, "-25"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"}};
+    for (const auto& [interval, text] : cases) {
+        FakeWindow w = touchedWindow();
+        w.interval = interval;
+        {
+            SettingsStore store;
+            Settings("save", w, store);
+        }
+        EXPECT_EQ(stored("Interval"), text);
+    }
+}
+
+class EndState : public SettingsProcedure, public testing::WithParamInterface<int> {};
+
+TEST_P(EndState, AMaximizedOrMinimizedRunKeepsTheLastNormalGeometry) {
+    seed({{"MainLeft", "111"},
+          {"MainTop", "222"},
+          {"MainWidth", "3333"},
+          {"MainHeight", "4444"},
+          {"Shade", "False"}});
+    FakeWindow w = touchedWindow();
+    w.state = GetParam();
+    {
+        SettingsStore store;
+        Settings("save", w, store);
+    }
+    EXPECT_EQ(stored("MainLeft"), "111");
+    EXPECT_EQ(stored("MainTop"), "222");
+    EXPECT_EQ(stored("MainWidth"), "3333");
+    EXPECT_EQ(stored("MainHeight"), "4444");
+    // The rest is written as usual.
+    EXPECT_EQ(stored("POV"), "9350");
+    EXPECT_EQ(stored("Shade"), "True");
+}
+
+INSTANTIATE_TEST_SUITE_P(MinimizedAndMaximized, EndState, testing::Values(1, 2));
+
+TEST_F(SettingsProcedure, ANormalRunWritesItsGeometry) {
+    seed({{"MainLeft", "111"}});
+    FakeWindow w = touchedWindow();
+    w.state = 0;
+    {
+        SettingsStore store;
+        Settings("save", w, store);
+    }
+    EXPECT_EQ(stored("MainLeft"), "1234.5");
+}
+
+class TaskName : public SettingsProcedure, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TaskName, AnythingButExactlyGetWrites) {
+    seed({{"MainLeft", "111"}});
+    FakeWindow w = touchedWindow();
+    {
+        SettingsStore store;
+        Settings(GetParam(), w, store);
+    }
+    EXPECT_TRUE(w.calls.empty());
+    EXPECT_EQ(stored("MainLeft"), "1234.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TaskName,
+                         testing::Values("Get", "GET", "gEt", "", "save", "get ", " get",
+                                         std::string("get\0", 4)));
+
+TEST_F(SettingsProcedure, GetLeavesTheStoreUntouched) {
+    seed({{"MainLeft", "111"}, {"Shade", "yes"}});
+    const QByteArray before = readFile(userFile());
+    FakeWindow w = touchedWindow();
+    {
+        SettingsStore store;
+        Settings("get", w, store);
+    }
+    EXPECT_EQ(readFile(userFile()), before);
+}
+
+// A window that reopens where the store says and is then closed untouched.
+FakeWindow runOnce() {
+    FakeWindow w;
+    w.pov = 2000;  // what start-up makes of them, whatever is stored
+    w.deltaTheta = 0x1.47ae14p-6f;
+    w.interval = 25;
+    SettingsStore store;
+    Settings("get", w, store);
+    Settings("save", w, store);
+    return w;
+}
+
+TEST_F(SettingsProcedure, RunAfterRunLeavesEveryValueUnchanged) {
+    seed({{"MainLeft", "1234.5678"},
+          {"MainTop", "-20"},
+          {"MainWidth", "1e+05"},
+          {"MainHeight", "7000.25"},
+          {"POV", "5000"},
+          {"DeltaTheta", "0.02"},
+          {"Interval", "12"},
+          {"Shade", "true"},
+          {"RotateY", "False"},
+          {"AllowMouse", "1"}});
+    const FakeWindow first = runOnce();
+    // The first run writes each value in its own shortest text.
+    EXPECT_EQ(stored("MainLeft"), "1234.5677");
+    EXPECT_EQ(stored("Shade"), "True");
+    EXPECT_EQ(stored("AllowMouse"), "True");
+    EXPECT_EQ(stored("Interval"), "25");
+    const QByteArray afterFirst = readFile(userFile());
+    for (int run = 2; run <= 4; ++run) {
+        const FakeWindow w = runOnce();
+        EXPECT_EQ(readFile(userFile()), afterFirst) << "run " << run;
+        EXPECT_EQ(w.left, first.left);
+        EXPECT_EQ(w.top, first.top);
+        EXPECT_EQ(w.width, first.width);
+        EXPECT_EQ(w.height, first.height);
+        EXPECT_EQ(w.marks, first.marks);
+    }
+    EXPECT_EQ(first.left, 0x1.34a456p10f);
+    EXPECT_EQ(first.top, -20);
+    EXPECT_EQ(first.width, 100000);
+    EXPECT_EQ(first.height, 7000.25f);
+    EXPECT_EQ(first.marks,
+              (std::array<bool, 8>{true, false, false, false, true, false, true, true}));
+}
+
+TEST_F(SettingsProcedure, AStoreThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+    ASSERT_TRUE(QDir().mkpath(userFile()));
+    FakeWindow w = touchedWindow();
+    SettingsStore store;
+    testing::internal::CaptureStderr();
+    Settings("get", w, store);
+    const std::string onRead = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    Settings("save", w, store);
+    const std::string onSave = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(onRead, "Zentrel: could not read all settings; the rest start from their defaults\n");
+    EXPECT_EQ(onSave, "Zentrel: could not save settings: " + userFile().toStdString() +
+                          " is a folder, not a file\n");
+    EXPECT_EQ(w.left, 1200);
+    EXPECT_EQ(w.width, 5000);
+    EXPECT_TRUE(w.mark(StoredMark::RotateX));
+    EXPECT_FALSE(w.mark(StoredMark::Shade));
+}
+
+TEST_F(SettingsProcedure, AJunkFileGivesTheDefaultsAndIsReplacedAtSave) {
+    const QString path = scratchFile("junk.conf");
+    QByteArray junk;
+    for (unsigned i = 0; i < 2048; ++i) {
+        junk.append(static_cast<char>((i * 40503u) >> 3));
+    }
+    writeFile(path, junk);
+    FakeWindow w = touchedWindow();
+    {
+        SettingsStore store(path);
+        testing::internal::CaptureStderr();
+        Settings("get", w, store);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(w.left, 1200);
+        EXPECT_EQ(w.height, 6000);
+        EXPECT_TRUE(w.mark(StoredMark::RotateZ));
+        EXPECT_FALSE(w.mark(StoredMark::AllowMouse));
+        w.left = 640;
+        testing::internal::CaptureStderr();
+        Settings("save", w, store);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+    const SettingsStore reopened(path);
+    EXPECT_TRUE(reopened.readable());
+    EXPECT_EQ(reopened.GetSetting("MainLeft", "?"), "640");
+}
+
+}  // namespace
+}  // namespace zentrel
