@@ -44,7 +44,7 @@ def check_menu_opens_quickly(desktop, program, what):
 def switch_fill_method(desktop, program, area_middle):
     """The context menu's last item, non-API FloodFill, chosen with the keyboard."""
     desktop.activate(program.window)
-    desktop.xdotool("mousemove", str(area_middle[0]), str(area_middle[1]))
+    desktop.move_pointer(*area_middle)
     seconds = time_to_menu(desktop, program, lambda: desktop.xdotool("click", "3"))
     print(f"context menu on the screen after {1000 * seconds:.0f} ms")
     check(seconds <= MENU_DEADLINE, f"the context menu took {1000 * seconds:.0f} ms to show")

@@ -530,6 +530,17 @@ class Desktop:
             lambda: self.xdotool_maybe("getwindowfocus").strip() == str(window),
         )
 
+    def pointer(self):
+        out = self.xdotool("getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"])
+
+    def move_pointer(self, x, y):
+        # xdotool's --sync waits for a movement, and there is none when the pointer is
+        # already there: poll for the position instead.
+        self.xdotool("mousemove", str(x), str(y))
+        wait_for(f"the pointer at {x},{y}", lambda: self.pointer() == (x, y))
+
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
 

@@ -1,0 +1,90 @@
+"""The mouse over the drawing area under a real window system: the right button opens the
+context menu once, at the pointer, and its items act; with the animation stopped a drag
+with the left button turns the cube only while rotation by mouse is allowed, and moving
+the pointer after the release turns nothing."""
+
+import time
+
+from harness import (
+    BLUE,
+    Desktop,
+    check,
+    choose_and_wait,
+    client_rect,
+    close_by_window_manager,
+    main,
+    still,
+    wait_for,
+)
+
+
+def outline_box(desktop, client):
+    count, box = desktop.screenshot(client).find(BLUE)
+    return box if count >= 20 else None
+
+
+def drag(desktop, start, steps, button="1"):
+    desktop.move_pointer(*start)
+    desktop.xdotool("mousedown", button)
+    for dx, dy in steps:
+        desktop.xdotool("mousemove_relative", "--sync", "--", str(dx), str(dy))
+        time.sleep(0.02)
+    desktop.xdotool("mouseup", button)
+
+
+def open_context_menu(desktop, program, at):
+    desktop.move_pointer(*at)
+    desktop.xdotool("click", "3")
+    menu = program.wait_other_window("the context menu")
+    x, y, _, _ = desktop.client_geometry(menu)
+    check(abs(x - at[0]) <= 3 and abs(y - at[1]) <= 3, f"context menu at {x},{y}, pointer at {at}")
+    return menu
+
+
+def test(exe):
+    with Desktop() as desktop:
+        program = desktop.start_program(exe)
+        window = program.wait_main_window()
+        desktop.activate(window)
+        client = client_rect(desktop, window)
+        box = wait_for("the cube", lambda: outline_box(desktop, client))
+        middle = ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+
+        # One press, one menu: Escape closes it and no second one follows.
+        open_context_menu(desktop, program, middle)
+        desktop.key("Escape")
+        program.wait_no_other_window("the context menu to close")
+        time.sleep(0.5)
+        check(not program.other_windows(), "a second context menu opened after one right press")
+
+        # Its Stop runs the Actions menu's Stop.
+        open_context_menu(desktop, program, middle)
+        desktop.key("Down", "Down", "Return")  # Start, Stop
+        program.wait_no_other_window("the context menu to close")
+        check(still(desktop, client, 0.5), "the cube still turns after the context menu's Stop")
+
+        strokes = [(12, 0)] * 6 + [(0, 12)] * 6
+        before = desktop.screenshot(client).rgb
+        drag(desktop, (middle[0] - 40, middle[1] - 40), strokes)
+        time.sleep(0.2)
+        check(desktop.screenshot(client).rgb == before, "a drag turned the cube while rotation by mouse is not allowed")
+
+        choose_and_wait(desktop, program, "Allow Rotation by Mouse")
+        before = desktop.screenshot(client).rgb
+        drag(desktop, (middle[0] - 40, middle[1] - 40), strokes)
+        check(desktop.screenshot(client).rgb != before, "a drag with rotation by mouse allowed did not turn the cube")
+
+        # After the release, moving the pointer is no drag.
+        settled = desktop.screenshot(client).rgb
+        for dx, dy in strokes:
+            desktop.xdotool("mousemove_relative", "--sync", "--", str(dx), str(dy))
+        time.sleep(0.2)
+        check(desktop.screenshot(client).rgb == settled, "moving the pointer with no button held turned the cube")
+
+        close_by_window_manager(desktop, program)
+        status = program.wait_exit()
+        check(status == 0, f"exit status {status}:\n{program.log()}")
+
+
+if __name__ == "__main__":
+    main(test)
