@@ -1,0 +1,54 @@
+"""Makes the README's picture of the program: the window under openbox with every pipeline
+stage on and the face list shown, saved as a PNG.
+
+    python3 tests/window/screenshot.py build/app/zentrel docs/screenshot.png
+"""
+
+import os
+import sys
+import time
+
+from harness import (
+    BLUE,
+    RED,
+    Desktop,
+    check_tools,
+    choose_and_wait,
+    client_rect,
+    close_by_window_manager,
+    wait_for,
+)
+
+SETTINGS = {
+    "MainLeft": "1200", "MainTop": "1200", "MainWidth": "6000", "MainHeight": "7000",
+    "Shade": "True", "Painter": "True", "BackFace": "True", "Projection": "True",
+}  # fmt: skip
+
+
+def shoot(exe, target):
+    with Desktop(800, 700) as desktop:
+        desktop.write_settings(SETTINGS)
+        program = desktop.start_program(exe)
+        window = program.wait_main_window()
+        choose_and_wait(desktop, program, "List Visible Faces")
+        client = client_rect(desktop, window)
+
+        def drawn():
+            picture = desktop.screenshot(client)
+            return picture.find(RED)[0] > 2000 and picture.find(BLUE)[0] > 100
+
+        wait_for("the shaded cube", drawn)
+        time.sleep(0.4)  # a few frames on, away from the unrotated start
+        left, top, width, height = desktop.outer_geometry(window)
+        os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)
+        desktop.save_screenshot_png((left, top, left + width, top + height), os.path.abspath(target))
+        close_by_window_manager(desktop, program)
+        program.wait_exit()
+
+
+if __name__ == "__main__":
+    check_tools()
+    if len(sys.argv) != 3:
+        sys.exit(f"usage: {sys.argv[0]} PATH-TO-ZENTREL OUTPUT.png")
+    shoot(os.path.abspath(sys.argv[1]), sys.argv[2])
+    print(f"wrote {sys.argv[2]}")
