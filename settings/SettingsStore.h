@@ -33,8 +33,8 @@ class SettingsStore {
     // Writes what was saved. False, with the reason in *why when why is not
     // null, when it could not be written.
     bool flush(std::string* why);
-    // False when the file exists but could not be read or parsed; its keys
-    // then read as missing.
+    // False when the file exists but could not be read or parsed in full.
+    // Keys that could be parsed are still read; the rest read as missing.
     bool readable() const;
 
   private:
