@@ -98,10 +98,19 @@ bool clipToBox(Segment& s, const Box& box) {
 // Pixel-space coordinate to pixel index: rounded to single precision, then to
 // the nearest whole number with halves to even, the same rule the frame uses
 // for the flood-fill seed, so a seed computed on an edge lands on that edge's
-// pixel. The clamp only catches clipped ends that rounded just outside.
-int toPixelIndex(double u, int count) {
-    const float rounded = std::nearbyint(static_cast<float>(u));
-    return static_cast<int>(std::clamp(rounded, 0.0f, static_cast<float>(count - 1)));
+// pixel.
+float roundToPixel(double u) {
+    return std::nearbyint(static_cast<float>(u));
+}
+
+int clampToPicture(float pixel, int count) {
+    return static_cast<int>(std::clamp(pixel, 0.0f, static_cast<float>(count - 1)));
+}
+
+// After clipping, an end can still round one pixel past the picture, when it
+// lies exactly on the outer edge of the last pixel and halves go outward.
+bool bothBeyond(float a, float b, int count) {
+    return (a < 0 && b < 0) || (a > count - 1 && b > count - 1);
 }
 
 }  // namespace
@@ -168,8 +177,14 @@ void ImageSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t col
     if (!clipToBox(s, picture)) {
         return;
     }
-    rasterize(toPixelIndex(s.x0, w), toPixelIndex(s.y0, h), toPixelIndex(s.x1, w),
-              toPixelIndex(s.y1, h), toRgb(color));
+    const float x0 = roundToPixel(s.x0), y0 = roundToPixel(s.y0);
+    const float x1 = roundToPixel(s.x1), y1 = roundToPixel(s.y1);
+    if (bothBeyond(x0, x1, w) || bothBeyond(y0, y1, h)) {
+        return;  // only touches the picture's outer edge
+    }
+    // A clipped end that rounded just outside comes back to the border pixel.
+    rasterize(clampToPicture(x0, w), clampToPicture(y0, h), clampToPicture(x1, w),
+              clampToPicture(y1, h), toRgb(color));
 }
 
 // Integer midpoint (Bresenham) line, one pixel per step of the longer axis,

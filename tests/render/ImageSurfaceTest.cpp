@@ -1,0 +1,318 @@
+// The image surface on its own: colours, clearing, resizing, the twips to
+// pixel mapping, line shapes and clipping, and the flood fill. Pictures are
+// drawn by hand: 'B' blue, 'R' red, '.' background.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Support.h"
+
+namespace zentrel {
+namespace {
+
+using test::pictureOf;
+using test::pixelChar;
+using Picture = std::vector<std::string>;
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+TEST(ImageSurfaceColours, BlueGreenRedValuesBecomeRgbPixels) {
+    struct Case {
+        std::int32_t bgr;
+        QRgb rgb;
+    };
+    const Case cases[] = {
+        {0xFF0000, 0xFF0000FF},  // blue
+        {0x0000FF, 0xFFFF0000},  // red
+        {0x00FF00, 0xFF00FF00}, {0x123456, 0xFF563412}, {0, 0xFF000000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ImageSurface::toRgb(c.bgr), c.rgb) << std::hex << c.bgr;
+    }
+}
+
+TEST(ImageSurfaceColours, BackgroundIsNeitherEdgeNorFillColour) {
+    EXPECT_NE(ImageSurface::background(), QRgb{0xFF0000FF});
+    EXPECT_NE(ImageSurface::background(), QRgb{0xFFFF0000});
+}
+
+TEST(ImageSurface, ClsClearsEverythingToBackground) {
+    ImageSurface s(4, 3, 1, 1);
+    s.Line(0, 0, 3, 2, kEdgeColor);
+    s.FloodFill(3, 0, kEdgeColor);
+    s.Cls();
+    EXPECT_EQ(pictureOf(s), (Picture{"....", "....", "...."}));
+}
+
+TEST(ImageSurface, EmptySizesGiveAPictureOnWhichNothingHappens) {
+    const int sizes[][2] = {{0, 0}, {-3, 5}, {5, 0}, {-1, -1}, {0, 7}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
+        ImageSurface s(size[0], size[1], 15, 15);
+        EXPECT_TRUE(s.image().isNull());
+        EXPECT_EQ(s.widthPx(), 0);
+        EXPECT_EQ(s.heightPx(), 0);
+        s.Cls();
+        s.Line(0, 0, 100, 100, kEdgeColor);
+        s.FloodFill(0, 0, kEdgeColor);
+        s.resize(size[1], size[0]);
+        s.Line(0, 0, 100, 100, kEdgeColor);
+        s.FloodFill(0, 0, kEdgeColor);
+    }
+}
+
+TEST(ImageSurface, ResizeKeepsThePictureAtTopLeftAndAddsBackground) {
+    ImageSurface s(3, 2, 1, 1);
+    s.Line(0, 0, 2, 0, kEdgeColor);
+    s.Line(0, 1, 0, 1, kFillColor);
+    s.resize(5, 3);
+    EXPECT_EQ(pictureOf(s), (Picture{"BBB..", "R....", "....."}));
+    s.resize(2, 1);
+    EXPECT_EQ(pictureOf(s), (Picture{"BB"}));
+    s.resize(0, 4);
+    EXPECT_TRUE(s.image().isNull());
+    s.resize(2, 2);
+    EXPECT_EQ(pictureOf(s), (Picture{"..", ".."}));
+}
+
+TEST(ImageSurface, FloodFillFollowsTheNewSizeAfterResize) {
+    // The visited marks must follow the picture's size, or the fill of a
+    // grown picture runs off their end.
+    ImageSurface s(3, 2, 1, 1);
+    s.FloodFill(0, 0, kEdgeColor);
+    s.resize(6, 4);
+    s.Line(3, 0, 3, 3, kEdgeColor);
+    s.FloodFill(5, 3, kEdgeColor);
+    EXPECT_EQ(pictureOf(s), (Picture{"RRRBRR", "RRRBRR", "...BRR", "...BRR"}));
+}
+
+// Twips to pixels: pixel k is centred on k twips-per-pixel; the quotient is
+// rounded to single and then to the nearest pixel, halves to even.
+TEST(ImageSurfaceMapping, TwipsRoundToTheNearestPixelWithHalvesToEven) {
+    struct Case {
+        float X, Y;
+        int px, py;
+    };
+    // x at 15 twips per pixel, y at 10.
+    const Case cases[] = {
+        {0, 0, 0, 0},
+        {7.4f, 4.9f, 0, 0},
+        {7.6f, 5.1f, 1, 1},
+        {22.5f, 15, 2, 2},
+        {37.5f, 25, 2, 2},
+        {52.5f, 5, 4, 0},
+        {75, 30, 5, 3},
+        {-7.5f, -5, 0, 0},
+        {82.4f, 34.9f, 5, 3},
+        // 3.5 rows rounds to row 4, just off the picture: nothing is drawn.
+        {30, 35, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << ", " << c.Y);
+        ImageSurface s(6, 4, 15, 10);
+        s.Line(c.X, c.Y, c.X, c.Y, kEdgeColor);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                EXPECT_EQ(pixelChar(s, x, y), x == c.px && y == c.py ? 'B' : '.')
+                    << "pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(ImageSurfaceMapping, ChangedTwipsPerPixelApplyToTheNextLine) {
+    ImageSurface s(6, 2, 15, 15);
+    s.setTwipsPerPixel(30, 15);
+    EXPECT_EQ(s.TwipsPerPixelX(), 30);
+    EXPECT_EQ(s.TwipsPerPixelY(), 15);
+    s.Line(0, 15, 150, 15, kEdgeColor);
+    EXPECT_EQ(pictureOf(s), (Picture{"......", "BBBBBB"}));
+}
+
+TEST(ImageSurfaceMapping, UnusableTwipsPerPixelDrawNothing) {
+    const float scales[][2] = {{0, 1}, {1, 0}, {-15, 15}, {kNaN, 15}, {15, kInf}};
+    for (const auto& scale : scales) {
+        SCOPED_TRACE(testing::Message() << scale[0] << ", " << scale[1]);
+        ImageSurface s(3, 2, scale[0], scale[1]);
+        s.Line(0, 0, 30, 15, kEdgeColor);
+        s.Line(-30, -15, 0, 0, kEdgeColor);
+        EXPECT_EQ(pictureOf(s), (Picture{"...", "..."}));
+    }
+}
+
+struct LineCase {
+    const char* name;
+    float x1, y1, x2, y2;
+    Picture expected;  // 6 x 4
+};
+
+// One pixel wide, both ends set; a tie between two rows goes to the row of the
+// end with the smaller x (the smaller y for steep lines), in either direction.
+TEST(ImageSurfaceLine, SetsTheMidpointPixelsIncludingBothEnds) {
+    const LineCase cases[] = {
+        {"horizontal", 0, 1, 5, 1, {"......", "BBBBBB", "......", "......"}},
+        {"vertical", 4, 3, 4, 0, {"....B.", "....B.", "....B.", "....B."}},
+        {"diagonal", 0, 0, 3, 3, {"B.....", ".B....", "..B...", "...B.."}},
+        {"shallow with ties", 0, 0, 4, 2, {"BB....", "..BB..", "....B.", "......"}},
+        {"shallow with ties reversed", 4, 2, 0, 0, {"BB....", "..BB..", "....B.", "......"}},
+        {"rising with ties", 0, 3, 4, 1, {"......", "....B.", "..BB..", "BB...."}},
+        {"rising with ties reversed", 4, 1, 0, 3, {"......", "....B.", "..BB..", "BB...."}},
+        {"steep", 1, 0, 3, 3, {".B....", "..B...", "..B...", "...B.."}},
+        {"steep reversed", 3, 3, 1, 0, {".B....", "..B...", "..B...", "...B.."}},
+        {"one point", 3, 2, 3, 2, {"......", "......", "...B..", "......"}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageSurface s(6, 4, 1, 1);
+        s.Line(c.x1, c.y1, c.x2, c.y2, kEdgeColor);
+        EXPECT_EQ(pictureOf(s), c.expected);
+    }
+}
+
+TEST(ImageSurfaceLine, DrawsInTheColourGiven) {
+    ImageSurface s(3, 1, 1, 1);
+    s.Line(0, 0, 2, 0, 0x00FF00);
+    EXPECT_EQ(s.image().pixel(1, 0), QRgb{0xFF00FF00});
+}
+
+// Segments reaching beyond the picture are clipped before rasterizing: huge
+// coordinates must neither overflow nor take time; a non-finite end skips it.
+TEST(ImageSurfaceLine, ClipsToThePictureAndSkipsNonFiniteEnds) {
+    const Picture empty{"......", "......", "......", "......"};
+    const LineCase cases[] = {
+        {"huge horizontal", -1e30f, 2, 1e30f, 2, {"......", "......", "BBBBBB", "......"}},
+        {"vertical from above", 3, -5, 3, 2, {"...B..", "...B..", "...B..", "......"}},
+        {"diagonal from outside", -2, -2, 2, 2, {"B.....", ".B....", "..B...", "......"}},
+        {"huge diagonal", -1e30f, -1e30f, 1e30f, 1e30f, {"B.....", ".B....", "..B...", "...B.."}},
+        {"largest floats", -3.4e38f, 1, 3.4e38f, 1, {"......", "BBBBBB", "......", "......"}},
+        {"just inside the outer edge", -3, 3.4f, 9, 3.4f, {"......", "......", "......", "BBBBBB"}},
+        {"along the outer edge", -3, 3.5f, 9, 3.5f, empty},  // row 3.5 rounds to row 4
+        {"left of the picture", -10, -10, -1, 20, empty},
+        {"above the picture", 10, -5, -5, -1, empty},
+        {"past a corner", 6, -6, 12, 0, empty},
+        {"NaN end", kNaN, 0, 3, 3, empty},
+        {"infinite end", 0, 0, kInf, 3, empty},
+        {"both infinite", -kInf, 2, kInf, 2, empty},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageSurface s(6, 4, 1, 1);
+        s.Line(c.x1, c.y1, c.x2, c.y2, kEdgeColor);
+        EXPECT_EQ(pictureOf(s), c.expected);
+    }
+}
+
+// A four-connected fill cannot pass a diagonal line, whose pixels touch only
+// at their corners; an eight-connected fill would leak through it.
+TEST(ImageSurfaceFloodFill, DiagonalOutlineStopsIt) {
+    ImageSurface s(6, 6, 1, 1);
+    s.Line(0, 5, 5, 0, kEdgeColor);
+    s.FloodFill(0, 0, kEdgeColor);
+    EXPECT_EQ(pictureOf(s), (Picture{
+                                "RRRRRB",
+                                "RRRRB.",
+                                "RRRB..",
+                                "RRB...",
+                                "RB....",
+                                "B.....",
+                            }));
+}
+
+TEST(ImageSurfaceFloodFill, RedAlreadyThereIsFilledThroughNotABorder) {
+    ImageSurface s(6, 4, 1, 1);
+    s.Line(2, 0, 2, 3, kFillColor);
+    s.Line(0, 2, 1, 2, kFillColor);
+    s.Line(4, 0, 4, 3, kEdgeColor);
+    s.FloodFill(0, 0, kEdgeColor);
+    EXPECT_EQ(pictureOf(s), (Picture{"RRRRB.", "RRRRB.", "RRRRB.", "RRRRB."}));
+}
+
+// Walls with alternating gaps: the fill must go down one channel, turn and
+// come back up the next, which only works if runs that stick out past the run
+// they came from are followed back the other way.
+TEST(ImageSurfaceFloodFill, FollowsUBendsFromEitherEnd) {
+    const Picture expected{
+        "RRBRRRBRR", "RRBRBRBRR", "RRBRBRBRR", "RRBRBRBRR", "RRRRBRRRR",
+    };
+    const int seeds[][2] = {{0, 0}, {8, 4}, {5, 0}, {3, 4}};
+    for (const auto& seed : seeds) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed[0] << "," << seed[1]);
+        ImageSurface s(9, 5, 1, 1);
+        s.Line(2, 0, 2, 3, kEdgeColor);
+        s.Line(4, 1, 4, 4, kEdgeColor);
+        s.Line(6, 0, 6, 3, kEdgeColor);
+        s.FloodFill(seed[0], seed[1], kEdgeColor);
+        EXPECT_EQ(pictureOf(s), expected);
+    }
+}
+
+TEST(ImageSurfaceFloodFill, FillsOnlyTheRegionOfTheSeed) {
+    struct Case {
+        int x, y;
+        Picture expected;
+    };
+    const Case cases[] = {
+        {0, 0, {"RRRRRRR", "RBBBBBR", "RB...BR", "RB...BR", "RB...BR", "RBBBBBR", "RRRRRRR"}},
+        {3, 3, {".......", ".BBBBB.", ".BRRRB.", ".BRRRB.", ".BRRRB.", ".BBBBB.", "......."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.x << "," << c.y);
+        ImageSurface s(7, 7, 1, 1);
+        s.Line(1, 1, 5, 1, kEdgeColor);
+        s.Line(5, 1, 5, 5, kEdgeColor);
+        s.Line(5, 5, 1, 5, kEdgeColor);
+        s.Line(1, 5, 1, 1, kEdgeColor);
+        s.FloodFill(c.x, c.y, kEdgeColor);
+        EXPECT_EQ(pictureOf(s), c.expected);
+    }
+}
+
+TEST(ImageSurfaceFloodFill, StopsOnlyAtTheBorderColourGiven) {
+    ImageSurface s(5, 1, 1, 1);
+    s.Line(2, 0, 2, 0, kEdgeColor);
+    s.FloodFill(0, 0, 0x00FF00);  // blue is not the border this time
+    EXPECT_EQ(pictureOf(s), (Picture{"RRRRR"}));
+}
+
+TEST(ImageSurfaceFloodFill, SeedOnABorderPixelOrOutsideFillsNothing) {
+    const std::int32_t seeds[][2] = {
+        {2, 1},  // on the border
+        {-1, 0},
+        {0, -1},
+        {5, 0},
+        {0, 3},
+        {std::numeric_limits<std::int32_t>::min(), 0},
+        {0, std::numeric_limits<std::int32_t>::max()},
+    };
+    for (const auto& seed : seeds) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed[0] << "," << seed[1]);
+        ImageSurface s(5, 3, 1, 1);
+        s.Line(2, 0, 2, 2, kEdgeColor);
+        s.FloodFill(seed[0], seed[1], kEdgeColor);
+        EXPECT_EQ(pictureOf(s), (Picture{"..B..", "..B..", "..B.."}));
+    }
+}
+
+// Each fill starts a new generation of visited marks without clearing them;
+// a fill that reused old marks would stop after its seed pixel. The left
+// region is filled again exactly when the 16-bit counter comes round to the
+// generation of its first fill, which catches a wrap that forgets to clear.
+TEST(ImageSurfaceFloodFill, EveryFillStartsAfreshAcrossManyFills) {
+    ImageSurface s(5, 1, 1, 1);
+    for (int n = 0; n <= 70000; ++n) {
+        s.Cls();
+        s.Line(2, 0, 2, 0, kEdgeColor);
+        const bool left = n % 65535 == 0;
+        s.FloodFill(left ? 0 : 4, 0, kEdgeColor);
+        if (pixelChar(s, left ? 1 : 3, 0) != 'R') {
+            FAIL() << "fill " << n << " stopped after its seed";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zentrel
