@@ -2,7 +2,7 @@
 
 namespace zentrel {
 
-AnimationTimer::AnimationTimer(QObject* parent) : QObject(parent) {
+AnimationTimer::AnimationTimer(QObject* parent) : QObject(parent), clock_(this) {
     clock_.setTimerType(Qt::PreciseTimer);
     connect(&clock_, &QTimer::timeout, this, &AnimationTimer::Timer);
 }

@@ -1,0 +1,315 @@
+// The option marks, the commands of the menus and the context menu, and
+// their effect on the marks, the timer, the scene, the captions and the picture.
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdint>
+
+#include "UiTestSupport.h"
+
+namespace zentrel::test {
+namespace {
+
+const char* const kFlipItems[] = {"mnuAllowMouse", "mnuRotateX", "mnuRotateY", "mnuRotateZ",
+                                  "mnuFaces",      "mnuShade",   "mnuPainter", "mnuBackFace",
+                                  "mnuProjection", "mnuAPI"};
+
+const char* const kAllFaces = "1 2 3 4 5 6 7 8 9 10 11 12 ";
+
+using Marks = WindowTest;
+
+TEST_F(Marks, EachFrameMarkIsReadFromItsOwnItem) {
+    const struct {
+        Mark mark;
+        const char* item;
+    } cases[] = {{Mark::RotateX, "mnuRotateX"},   {Mark::RotateY, "mnuRotateY"},
+                 {Mark::RotateZ, "mnuRotateZ"},   {Mark::Painter, "mnuPainter"},
+                 {Mark::BackFace, "mnuBackFace"}, {Mark::Projection, "mnuProjection"},
+                 {Mark::Shade, "mnuShade"},       {Mark::API, "mnuAPI"}};
+    build();
+    const zentrel::Marks& marks = window();
+    for (const auto& only : cases) {
+        for (const auto& c : cases) {
+            action(c.item).setChecked(c.item == only.item);
+        }
+        for (const auto& c : cases) {
+            EXPECT_EQ(marks.checked(c.mark), c.item == only.item) << only.item << " / " << c.item;
+        }
+    }
+}
+
+TEST_F(Marks, EachStoredMarkIsWrittenToAndReadFromItsOwnItem) {
+    const struct {
+        StoredMark mark;
+        const char* item;
+    } cases[] = {{StoredMark::Shade, "mnuShade"},       {StoredMark::Painter, "mnuPainter"},
+                 {StoredMark::BackFace, "mnuBackFace"}, {StoredMark::Projection, "mnuProjection"},
+                 {StoredMark::RotateX, "mnuRotateX"},   {StoredMark::RotateY, "mnuRotateY"},
+                 {StoredMark::RotateZ, "mnuRotateZ"},   {StoredMark::AllowMouse, "mnuAllowMouse"}};
+    build();
+    SettingsTarget& target = window();
+    for (const auto& only : cases) {
+        for (const auto& c : cases) {
+            target.setChecked(c.mark, false);
+        }
+        target.setChecked(only.mark, true);
+        for (const auto& c : cases) {
+            EXPECT_EQ(action(c.item).isChecked(), c.item == only.item) << only.item;
+            EXPECT_EQ(target.Checked(c.mark), c.item == only.item) << only.item;
+        }
+    }
+    // The two marks that are not stored are never touched.
+    EXPECT_FALSE(action("mnuFaces").isChecked());
+    EXPECT_FALSE(action("mnuAPI").isChecked());
+}
+
+using OptionCommands = WindowTest;
+
+TEST_F(OptionCommands, EachOptionItemFlipsItsOwnMarkOnceAndNoOther) {
+    openStopped();
+    for (const char* name : kFlipItems) {
+        std::vector<bool> before;
+        for (const char* other : kFlipItems) {
+            before.push_back(action(other).isChecked());
+        }
+        trigger(name);
+        for (std::size_t i = 0; i < std::size(kFlipItems); ++i) {
+            const bool flipped = kFlipItems[i] == name;
+            EXPECT_EQ(action(kFlipItems[i]).isChecked(), flipped ? !before[i] : before[i])
+                << name << " changed " << kFlipItems[i];
+        }
+        trigger(name);
+        EXPECT_EQ(action(name).isChecked(),
+                  before[static_cast<std::size_t>(
+                      std::find(std::begin(kFlipItems), std::end(kFlipItems), name) -
+                      std::begin(kFlipItems))]);
+    }
+}
+
+TEST_F(OptionCommands, FacesShowsAndHidesTheListOfTheLastFrameAtOnce) {
+    openStopped();
+    trigger("mnuStep");
+    EXPECT_TRUE(faces().isHidden());
+    trigger("mnuFaces");
+    EXPECT_FALSE(faces().isHidden());
+    EXPECT_TRUE(faces().isVisible());
+    EXPECT_EQ(faces().text().toStdString(), kAllFaces);
+    trigger("mnuFaces");
+    EXPECT_TRUE(faces().isHidden());
+}
+
+TEST_F(OptionCommands, FlippingAMarkDrawsNothingUntilTheNextFrame) {
+    openStopped();
+    trigger("mnuStep");
+    const QImage before = picture().image().copy();
+    ASSERT_FALSE(hasFillPixels(before));
+    trigger("mnuShade");
+    trigger("mnuBackFace");
+    EXPECT_EQ(picture().image(), before);
+    EXPECT_EQ(faces().text().toStdString(), kAllFaces);
+    trigger("mnuStep");
+    EXPECT_TRUE(hasFillPixels(picture().image()));
+    EXPECT_NE(faces().text().toStdString(), kAllFaces);
+}
+
+TEST_F(OptionCommands, AllAndNoneSetTheFourRenderingMarksAndNothingElse) {
+    const char* const rendering[] = {"mnuShade", "mnuPainter", "mnuBackFace", "mnuProjection"};
+    const char* const untouched[] = {"mnuRotateX",    "mnuRotateY", "mnuRotateZ",
+                                     "mnuAllowMouse", "mnuFaces",   "mnuAPI"};
+    const struct {
+        const char* command;
+        bool start;  // every mark before, rendering and untouched alike
+        bool mixed;  // flip every second one first
+        bool result;
+    } cases[] = {
+        {"mnuAll", false, false, true},     {"mnuAll", true, false, true},
+        {"mnuAll", false, true, true},      {"mnuNone", true, false, false},
+        {"mnuNone", false, false, false},   {"mnuNone", true, true, false},
+        {"mnuPopUpAll", false, true, true}, {"mnuPopUpNone", true, true, false},
+    };
+    openStopped();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        int i = 0;
+        for (const char* name : rendering) {
+            action(name).setChecked(c.mixed && i++ % 2 ? !c.start : c.start);
+        }
+        for (const char* name : untouched) {
+            action(name).setChecked(c.mixed && i++ % 2 ? !c.start : c.start);
+        }
+        std::vector<bool> before;
+        for (const char* name : untouched) {
+            before.push_back(action(name).isChecked());
+        }
+        trigger(c.command);
+        for (const char* name : rendering) {
+            EXPECT_EQ(action(name).isChecked(), c.result) << name;
+        }
+        for (std::size_t k = 0; k < std::size(untouched); ++k) {
+            EXPECT_EQ(action(untouched[k]).isChecked(), before[k]) << untouched[k];
+        }
+    }
+}
+
+TEST_F(OptionCommands, ExitClosesTheWindowThroughItsCloseHandling) {
+    open();
+    trigger("mnuShade");
+    trigger("mnuExit");
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(timer().isTicking());
+    // The close handling saved the settings.
+    EXPECT_EQ(stored("Shade"), "True");
+}
+
+using Animation = WindowTest;
+
+TEST_F(Animation, StartAndStopSwitchTheTimerFromBothMenus) {
+    const struct {
+        const char* command;
+        bool enabled;
+    } cases[] = {{"mnuStop", false}, {"mnuStop", false},      {"mnuStart", true},
+                 {"mnuStart", true}, {"mnuPopUpStop", false}, {"mnuPopUpStart", true}};
+    open();
+    for (const auto& c : cases) {
+        trigger(c.command);
+        EXPECT_EQ(timer().Enabled(), c.enabled) << c.command;
+        EXPECT_EQ(timer().isTicking(), c.enabled) << c.command;
+    }
+}
+
+TEST_F(Animation, TicksRunTheWholePipeline) {
+    open();
+    QSignalSpy ticks(&timer(), &AnimationTimer::Timer);
+    const float before = window().scene().Points[1].x;
+    ASSERT_TRUE(waitUntil([&] { return ticks.count() >= 2; }));
+    EXPECT_NE(window().scene().Points[1].x, before);
+    EXPECT_EQ(faces().text().toStdString(), kAllFaces);
+}
+
+TEST_F(Animation, StepDrawsOneFrameWhetherRunningOrStopped) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        openStopped();
+        if (running) {
+            trigger("mnuStart");
+        }
+        // An unrotated cube of half edge 936, then one step of 0.02 about Z alone.
+        for (const char* axis : {"mnuRotateX", "mnuRotateY", "mnuRotateZ"}) {
+            action(axis).setChecked(false);
+        }
+        trigger("mnuReset");
+        action("mnuRotateZ").setChecked(true);
+        timer().setInterval(1000000);  // no tick comes between here and the checks
+        const QImage before = picture().image().copy();
+        trigger("mnuStep");
+        // 936 * (cos 0.02 + sin 0.02) and -936 * (cos 0.02 - sin 0.02), as floats.
+        EXPECT_EQ(window().scene().Points[4].x, 0x1.dd440ap+9f);
+        EXPECT_EQ(window().scene().Points[4].y, -0x1.ca8c0ap+9f);
+        EXPECT_EQ(window().scene().Points[4].z, -936.0f);
+        EXPECT_NE(picture().image(), before);
+        EXPECT_EQ(faces().text().toStdString(), kAllFaces);
+        EXPECT_EQ(timer().Enabled(), running);
+    }
+}
+
+TEST_F(Animation, ReverseNegatesTheStepAndDrawsNothing) {
+    openStopped();
+    trigger("mnuStep");
+    const QImage before = picture().image().copy();
+    trigger("mnuReverse");
+    EXPECT_EQ(window().scene().DeltaTheta, -0.02f);
+    EXPECT_EQ(picture().image(), before);
+    trigger("mnuReverse");
+    EXPECT_EQ(window().scene().DeltaTheta, 0.02f);
+}
+
+TEST_F(Animation, ResetRebuildsTheCubeAndPutsBackStepDistanceAndInterval) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        openStopped();
+        if (running) {
+            trigger("mnuStart");
+        }
+        forms().answers = {"100", "0.5", "777"};
+        trigger("mnuSpeed");
+        trigger("mnuAngle");
+        trigger("mnuPoint");
+        trigger("mnuReverse");
+        for (const char* axis : {"mnuRotateX", "mnuRotateY", "mnuRotateZ"}) {
+            action(axis).setChecked(false);
+        }
+        const float center = window().scene().Center;
+        picture().surface().Cls();
+        trigger("mnuReset");
+        EXPECT_EQ(timer().Interval(), 25);
+        EXPECT_EQ(timer().Enabled(), running);
+        EXPECT_EQ(window().scene().DeltaTheta, 0.02f);
+        EXPECT_EQ(window().scene().POV, 5000.0f);
+        EXPECT_EQ(window().scene().Center, center);
+        // 0.2 of the drawing area's 4680 twips, unrotated since no axis is marked.
+        EXPECT_EQ(window().scene().Points[7].x, 936.0f);
+        EXPECT_EQ(window().scene().Points[7].y, 936.0f);
+        EXPECT_EQ(window().scene().Points[1].z, -936.0f);
+        EXPECT_TRUE(hasEdgePixels(picture().image()));
+        EXPECT_EQ(action("mnuSpeed").text(), QStringLiteral("Rotation Interval (100)"));
+        EXPECT_EQ(action("mnuAngle").text(), QStringLiteral("Angle of rotation (0.5)"));
+        EXPECT_EQ(action("mnuPoint").text(), QStringLiteral("Point of View (777)"));
+    }
+}
+
+TEST_F(Animation, FasterHalvesRoundingHalvesToEven) {
+    const struct {
+        std::int32_t from;
+        std::int32_t to;
+    } cases[] = {{25, 12},
+                 {12, 6},
+                 {3, 2},
+                 {2, 1},
+                 {1, 0},
+                 {0, 0},
+                 {5, 2},
+                 {7, 4},
+                 {-3, -2},
+                 {-5, -2},
+                 {2147483647, 1073741824},
+                 {-2147483647 - 1, -1073741824}};
+    openStopped();
+    for (const auto& c : cases) {
+        timer().setInterval(c.from);
+        for (const char* command : {"mnuFaster", "mnuPopUpFaster"}) {
+            timer().setInterval(c.from);
+            trigger(command);
+            EXPECT_EQ(timer().Interval(), c.to) << command << " from " << c.from;
+            EXPECT_EQ(action("mnuSpeed").text().toStdString(),
+                      "Rotation Interval (" + std::to_string(c.to) + ")");
+        }
+    }
+}
+
+TEST_F(Animation, SlowerDoublesAndLeavesAnIntervalThatWouldNotFit) {
+    const struct {
+        std::int32_t from;
+        std::int32_t to;
+        const char* caption;
+    } cases[] = {{25, 50, "Rotation Interval (50)"},
+                 {50, 100, "Rotation Interval (100)"},
+                 {0, 0, "Rotation Interval (0)"},
+                 {-5, -10, "Rotation Interval (-10)"},
+                 {1073741823, 2147483646, "Rotation Interval (2147483646)"},
+                 {-1073741824, -2147483647 - 1, "Rotation Interval (-2147483648)"},
+                 {1073741824, 1073741824, "Rotation Interval (7)"},
+                 {-1073741825, -1073741825, "Rotation Interval (7)"},
+                 {2147483647, 2147483647, "Rotation Interval (7)"}};
+    openStopped();
+    for (const auto& c : cases) {
+        for (const char* command : {"mnuSlower", "mnuPopUpSlower"}) {
+            action("mnuSpeed").setText(QStringLiteral("Rotation Interval (7)"));
+            timer().setInterval(c.from);
+            trigger(command);
+            EXPECT_EQ(timer().Interval(), c.to) << command << " from " << c.from;
+            EXPECT_EQ(action("mnuSpeed").text().toStdString(), c.caption) << command;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zentrel::test

@@ -1,0 +1,152 @@
+// The window's controls and the whole menu tree, against literal tables.
+#include <QFile>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "UiTestSupport.h"
+
+namespace zentrel::test {
+namespace {
+
+enum Kind { Plain, Clear, Marked, Separator };
+
+struct Entry {
+    const char* name;
+    const char* caption;
+    Kind kind;
+};
+
+struct Title {
+    const char* name;
+    const char* caption;
+    std::vector<Entry> items;
+};
+
+const std::vector<Title> kMenuBar = {
+    {"mnuFile", "&File", {{"mnuExit", "E&xit", Plain}}},
+    {"mnuActions",
+     "&Actions",
+     {{"mnuStart", "Start", Plain},
+      {"mnuStop", "Stop", Plain},
+      {"mnuStep", "Step", Plain},
+      {"mnuReverse", "Reverse", Plain},
+      {"mnuReset", "Reset", Plain}}},
+    {"mnuOptions",
+     "&Options",
+     {{"mnuAllowMouse", "Allow Rotation by Mouse", Clear},
+      {"mnuRotateX", "Rotate about X Axis", Marked},
+      {"mnuRotateY", "Rotate about Y Axis", Marked},
+      {"mnuRotateZ", "Rotate about Z Axis", Marked},
+      {"mnuFaces", "List Visible Faces", Clear},
+      {"mnuAngle", "Angle of Rotation (.05)", Plain},
+      {"mnuPoint", "Point of View (5000)", Plain},
+      {"mnuSpeed", "Rotation Interval (50)", Plain},
+      {"mnuSep02", "", Separator},
+      {"mnuSlower", "Slower", Plain},
+      {"mnuFaster", "Faster", Plain}}},
+    {"mnuRendering",
+     "&Rendering",
+     {{"mnuShade", "Shade", Clear},
+      {"mnuPainter", "Painter's Algorithm", Clear},
+      {"mnuBackFace", "Backface Culling", Clear},
+      {"mnuProjection", "Projection", Clear},
+      {"mnuSep01", "", Separator},
+      {"mnuAll", "All", Plain},
+      {"mnuNone", "None", Plain}}},
+    {"mnuHelp", "&Help", {{"mnuWebSite", "Web Site", Plain}}},
+};
+
+const Title kPopUp = {"mnuPopUp",
+                      "PopUp",
+                      {{"mnuPopUpStart", "Start", Plain},
+                       {"mnuPopUpStop", "Stop", Plain},
+                       {"mnuPopUpAll", "All Rendering", Plain},
+                       {"mnuPopUpNone", "No Rendering", Plain},
+                       {"mnuPopUpFaster", "Faster", Plain},
+                       {"mnuPopUpSlower", "Slower", Plain},
+                       {"mnuAPI", "non-API FloodFill", Clear}}};
+
+void expectItems(const QMenu& menu, const Title& title) {
+    SCOPED_TRACE(title.name);
+    EXPECT_EQ(menu.objectName().toStdString(), title.name);
+    EXPECT_EQ(menu.title().toStdString(), title.caption);
+    const QList<QAction*> items = menu.actions();
+    ASSERT_EQ(static_cast<std::size_t>(items.size()), title.items.size());
+    for (std::size_t i = 0; i < title.items.size(); ++i) {
+        const Entry& want = title.items[i];
+        const QAction& got = *items[static_cast<int>(i)];
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(got.objectName().toStdString(), want.name);
+        EXPECT_EQ(got.isSeparator(), want.kind == Separator);
+        if (want.kind != Separator) {
+            EXPECT_EQ(got.text().toStdString(), want.caption);
+        }
+        EXPECT_EQ(got.isCheckable(), want.kind == Clear || want.kind == Marked);
+        EXPECT_EQ(got.isChecked(), want.kind == Marked);
+        EXPECT_TRUE(got.isEnabled());
+        EXPECT_TRUE(got.isVisible());
+    }
+}
+
+using MenuTree = WindowTest;
+
+TEST_F(MenuTree, MenuBarHoldsTheFiveTitlesAndTheirItemsInOrder) {
+    build();
+    const QList<QAction*> titles = window().menuBar()->actions();
+    ASSERT_EQ(titles.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QMenu* shown = titles[i]->menu();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(titles[i]->isVisible());
+        expectItems(*shown, kMenuBar[static_cast<std::size_t>(i)]);
+    }
+}
+
+TEST_F(MenuTree, ContextMenuIsHiddenFromTheBarAndAloneHoldsTheFillMethod) {
+    build();
+    const QMenu& popUp = menu("mnuPopUp");
+    expectItems(popUp, kPopUp);
+    EXPECT_FALSE(popUp.menuAction()->isVisible());
+    for (QAction* title : window().menuBar()->actions()) {
+        EXPECT_NE(title->menu(), &popUp);
+        for (QAction* item : title->menu()->actions()) {
+            EXPECT_NE(item->objectName(), QStringLiteral("mnuAPI"));
+        }
+    }
+    EXPECT_EQ(window().findChildren<QAction*>(QStringLiteral("mnuAPI")).size(), 1);
+}
+
+TEST_F(MenuTree, ControlsStartAsDesigned) {
+    build();
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("3D Cube Rotation"));
+
+    ASSERT_EQ(picture().scale().perPixelX(), 15.0f) << "the tables assume 96 DPI";
+    EXPECT_EQ(picture().parentWidget(), window().centralWidget());
+    EXPECT_EQ(picture().Left(), 120.0f);
+    EXPECT_EQ(picture().Top(), 120.0f);
+    EXPECT_FALSE(picture().hasMouseTracking());
+    EXPECT_EQ(picture().contextMenuPolicy(), Qt::PreventContextMenu);
+
+    // 1575 x 285 twips at 15 twips a pixel.
+    QLineEdit& list = faces();
+    EXPECT_EQ(list.parentWidget(), &picture());
+    EXPECT_EQ(list.geometry(), QRect(0, 0, 105, 19));
+    EXPECT_TRUE(list.isReadOnly());
+    EXPECT_TRUE(list.isHidden());
+    EXPECT_EQ(list.text(), QStringLiteral("0"));
+
+    EXPECT_TRUE(timer().Enabled());
+    EXPECT_EQ(timer().Interval(), 25);
+    const QTimer* clock = timer().findChild<QTimer*>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(MenuTree, IconComesFromTheProgramsResources) {
+    build();
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/zentrel.svg")));
+    EXPECT_FALSE(window().windowIcon().isNull());
+}
+
+}  // namespace
+}  // namespace zentrel::test

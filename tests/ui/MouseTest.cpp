@@ -1,0 +1,257 @@
+// Turning the cube by dragging over the drawing area, and the context menu of
+// the right button. Positions are given in pixels of the drawing area, 15
+// twips each. Each accepted movement turns by five times 0.02 as a float,
+// 0x1.999998p-4 radians; the literals below are corner 1 of the cube of half
+// edge 936 after one such turn, worked out in double and rounded to float.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "UiTestSupport.h"
+
+namespace zentrel::test {
+namespace {
+
+constexpr float kNear = -0x1.a2f09ep+9f;  // -936 (cos a - sin a)
+constexpr float kFar = -0x1.003126p+10f;  // -936 (cos a + sin a)
+
+enum class Turn { None, XPlus, XMinus, YPlus, YMinus };
+
+const char* name(Turn t) {
+    const char* names[] = {"none", "+X", "-X", "+Y", "-Y"};
+    return names[static_cast<int>(t)];
+}
+
+// Which turn took corner 1 from (-936, -936, -936) to where it is.
+Turn turnOf(const Point3D& p) {
+    const float L = -936;
+    if (p.x == L && p.y == L && p.z == L) {
+        return Turn::None;
+    }
+    if (p.x == L && p.y == kNear && p.z == kFar) {
+        return Turn::XPlus;
+    }
+    if (p.x == L && p.y == kFar && p.z == kNear) {
+        return Turn::XMinus;
+    }
+    if (p.y == L && p.x == kFar && p.z == kNear) {
+        return Turn::YPlus;
+    }
+    if (p.y == L && p.x == kNear && p.z == kFar) {
+        return Turn::YMinus;
+    }
+    ADD_FAILURE() << "corner 1 at " << p.x << ", " << p.y << ", " << p.z;
+    return Turn::None;
+}
+
+class Drag : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        openStopped();
+        action("mnuAllowMouse").setChecked(true);
+        for (const char* axis : {"mnuRotateX", "mnuRotateY", "mnuRotateZ"}) {
+            action(axis).setChecked(false);
+        }
+    }
+    void TearDown() override {
+        // The test library remembers held buttons across tests.
+        QTest::mouseRelease(&picture(), Qt::LeftButton, {}, QPoint(1, 1));
+        WindowTest::TearDown();
+    }
+    // Back to the unrotated cube; Reset leaves LastMouse alone and, with no
+    // axis marked, its frame turns nothing.
+    void unrotate() {
+        trigger("mnuReset");
+        timer().setEnabled(false);
+    }
+    void press(QPoint at) { QTest::mousePress(&picture(), Qt::LeftButton, {}, at); }
+    void moveTo(QPoint at) { QTest::mouseMove(&picture(), at); }
+    void release(QPoint at) { QTest::mouseRelease(&picture(), Qt::LeftButton, {}, at); }
+    Turn turn() { return turnOf(window().scene().Points[1]); }
+    MousePosition last() { return window().scene().LastMouse; }
+};
+
+TEST_F(Drag, EachDirectionTurnsAboutItsAxisWithTheSideNearTheViewerFollowing) {
+    const struct {
+        QPoint to;
+        Turn expected;
+    } cases[] = {
+        {{100, 90}, Turn::XMinus},   // up
+        {{100, 110}, Turn::XPlus},   // down
+        {{90, 100}, Turn::YPlus},    // left
+        {{110, 100}, Turn::YMinus},  // right
+        {{99, 60}, Turn::XMinus},    // mostly up
+        {{140, 99}, Turn::YMinus},   // mostly right
+        {{90, 90}, Turn::XMinus},    // tie, up and left: about X
+        {{110, 110}, Turn::XPlus},   // tie, down and right
+        {{90, 110}, Turn::XPlus},    // tie, down and left
+        {{100, 100}, Turn::XPlus},   // no movement at all still turns, about X
+    };
+    const QPoint from(100, 100);
+    for (const auto& c : cases) {
+        press(from);
+        moveTo(from);  // measured from wherever the last turn left LastMouse
+        unrotate();
+        EXPECT_EQ(last().x, 1500.0f);
+        EXPECT_EQ(last().y, 1500.0f);
+        moveTo(c.to);
+        EXPECT_EQ(turn(), c.expected) << c.to.x() << "," << c.to.y() << " gave " << name(turn());
+        EXPECT_EQ(last().x, c.to.x() * 15.0f);
+        EXPECT_EQ(last().y, c.to.y() * 15.0f);
+        release(c.to);
+    }
+}
+
+TEST_F(Drag, TheFirstMovementOfARunIsMeasuredFromTheStartingLastMouse) {
+    unrotate();
+    press({200, 100});
+    moveTo({100, 50});  // from (0, 0): 1500 right, 750 down, so mostly right
+    EXPECT_EQ(turn(), Turn::YMinus);
+}
+
+TEST_F(Drag, TheFirstMovementOfADragIsMeasuredFromThePreviousDragsLastTurn) {
+    press({100, 100});
+    moveTo({100, 100});
+    release({100, 100});
+    unrotate();
+    // From the new press (200, 90) the pointer goes left; from the last turn
+    // at (100, 100) it goes up, and that decides.
+    press({200, 90});
+    EXPECT_EQ(turn(), Turn::None);
+    moveTo({100, 90});
+    EXPECT_EQ(turn(), Turn::XMinus);
+}
+
+TEST_F(Drag, NothingTurnsWithoutAPressAfterARelease) {
+    moveTo({50, 50});  // no button held: not even reported
+    EXPECT_EQ(last().x, 0.0f);
+    press({100, 100});
+    moveTo({100, 100});
+    release({100, 100});
+    unrotate();
+    // Moves without a held button reach the window, but are not a drag.
+    QWindow* handle = window().windowHandle();
+    const QPoint inWindow = picture().mapTo(&window(), QPoint(120, 100));
+    QTest::mouseMove(handle, inWindow);
+    EXPECT_EQ(turn(), Turn::None);
+    EXPECT_EQ(last().x, 1500.0f);
+    EXPECT_FALSE(window().scene().MouseIsDown);
+}
+
+TEST_F(Drag, MovementsWhileRunningChangeNothingNotEvenLastMouse) {
+    press({100, 100});
+    moveTo({100, 100});
+    unrotate();
+    trigger("mnuStart");
+    timer().setInterval(1000000);
+    moveTo({100, 60});
+    EXPECT_EQ(turn(), Turn::None);
+    EXPECT_EQ(last().y, 1500.0f);
+    // Stopped again within the same drag, the turning resumes from (100, 100).
+    trigger("mnuStop");
+    moveTo({100, 130});
+    EXPECT_EQ(turn(), Turn::XPlus);
+}
+
+TEST_F(Drag, WithoutAllowRotationByMouseDraggingDoesNothing) {
+    press({100, 100});
+    moveTo({100, 100});
+    unrotate();
+    action("mnuAllowMouse").setChecked(false);
+    moveTo({100, 60});
+    EXPECT_EQ(turn(), Turn::None);
+    EXPECT_EQ(last().y, 1500.0f);
+}
+
+TEST_F(Drag, AfterReverseEveryDirectionTurnsTheOtherWay) {
+    const struct {
+        QPoint to;
+        Turn expected;
+    } cases[] = {{{100, 90}, Turn::XPlus},
+                 {{100, 110}, Turn::XMinus},
+                 {{90, 100}, Turn::YMinus},
+                 {{110, 100}, Turn::YPlus},
+                 {{100, 100}, Turn::XMinus}};
+    for (const auto& c : cases) {
+        press({100, 100});
+        moveTo({100, 100});
+        unrotate();
+        trigger("mnuReverse");
+        moveTo(c.to);
+        EXPECT_EQ(turn(), c.expected) << c.to.x() << "," << c.to.y();
+        release(c.to);
+    }
+}
+
+TEST_F(Drag, EachTurnRunsTheEnabledStagesAndDraws) {
+    press({100, 100});
+    moveTo({100, 100});
+    unrotate();
+    action("mnuBackFace").setChecked(true);
+    picture().surface().Cls();
+    moveTo({100, 90});
+    // Culling ran on the turned cube: some faces are left out, some drawn.
+    const std::string list = faces().text().toStdString();
+    EXPECT_FALSE(list.empty());
+    EXPECT_NE(list, "1 2 3 4 5 6 7 8 9 10 11 12 ");
+    EXPECT_TRUE(hasEdgePixels(picture().image()));
+
+    action("mnuBackFace").setChecked(false);
+    moveTo({100, 80});
+    EXPECT_EQ(faces().text().toStdString(), "1 2 3 4 5 6 7 8 9 10 11 12 ");
+}
+
+TEST_F(Drag, RightPressOpensTheContextMenuOnceAndRunsTheChosenItemFirst) {
+    trigger("mnuStart");
+    QMenu& popUp = menu("mnuPopUp");
+    QSignalSpy opened(&popUp, &QMenu::aboutToShow);
+    QSignalSpy faster(&action("mnuPopUpFaster"), &QAction::triggered);
+    bool downWhileOpen = true;
+    whenShown([&](QWidget& shown) {
+        if (&shown != &popUp) {
+            return false;
+        }
+        downWhileOpen = window().scene().MouseIsDown;
+        popUp.setActiveAction(&action("mnuPopUpFaster"));
+        QTest::keyClick(&popUp, Qt::Key_Return);
+        return true;
+    });
+    // Through the window, as the platform delivers it, context-menu event included.
+    QWindow* handle = window().windowHandle();
+    const QPoint at = picture().mapTo(&window(), QPoint(50, 50));
+    QTest::mousePress(handle, Qt::RightButton, {}, at);
+    QTest::mouseRelease(handle, Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(faster.count(), 1);
+    EXPECT_FALSE(downWhileOpen);
+    EXPECT_EQ(timer().Interval(), 12);
+    EXPECT_TRUE(popUp.isHidden());
+}
+
+TEST_F(Drag, ARightPressWithNoReleaseLeavesTheButtonDown) {
+    // The menu takes the release; the next movements with a button held turn
+    // the cube, as the press began a drag.
+    press({100, 100});
+    moveTo({100, 100});
+    release({100, 100});
+    unrotate();
+    QMenu& popUp = menu("mnuPopUp");
+    whenShown([&](QWidget& shown) {
+        if (&shown != &popUp) {
+            return false;
+        }
+        popUp.close();
+        return true;
+    });
+    QTest::mousePress(&picture(), Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(window().scene().MouseIsDown);
+    QTest::mouseMove(&picture(), QPoint(100, 90));
+    EXPECT_EQ(turn(), Turn::XMinus);
+    QTest::mouseRelease(&picture(), Qt::RightButton, {}, QPoint(100, 90));
+    EXPECT_FALSE(window().scene().MouseIsDown);
+}
+
+}  // namespace
+}  // namespace zentrel::test

@@ -1,0 +1,96 @@
+// Shared by the widget tests: a stand-in for the dialogs and the desktop,
+// and a fixture that opens the window over a settings file of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AnimationTimer.h"
+#include "FormServices.h"
+#include "PictureBox.h"
+#include "frmMain.h"
+
+namespace zentrel::test {
+
+struct Asked {
+    std::string prompt;
+    std::string title;
+    std::string proposed;
+};
+
+// Answers the dialogs from a queue (the empty text, as for Cancel, when it
+// runs dry) and records every question, message and address.
+class FakeForms : public FormServices {
+  public:
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& proposed) override;
+    void msgBox(const std::string& text) override { messages.push_back(text); }
+    bool openUrl(const QUrl& url) override {
+        opened.push_back(url);
+        return opens;
+    }
+
+    std::deque<std::string> answers;
+    std::vector<Asked> asked;
+    std::vector<std::string> messages;
+    bool opens = true;
+    std::vector<QUrl> opened;
+};
+
+// Runs a bounded event loop until done() holds; false if it never did.
+bool waitUntil(const std::function<bool()>& done, int ms = 5000);
+
+// Offers the active popup or modal widget to act, from inside the event loop
+// that the next modal call starts, until act returns true (it has dealt with it).
+void whenShown(const std::function<bool(QWidget&)>& act);
+
+// The colour of the frame's edges as the picture holds it.
+bool hasEdgePixels(const QImage& image);
+bool hasFillPixels(const QImage& image);
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Put a text into the settings file before the window opens.
+    void store(const std::string& key, const std::string& text);
+    bool isStored(const std::string& key) const;
+    std::string stored(const std::string& key) const;
+    QString iniPath() const;
+
+    // Builds the window (Load reads the file), shows it and waits until the
+    // first frame is drawn and ticks may come.
+    frmMain& open();
+    // Builds the window without showing it.
+    frmMain& build();
+    // Opens the window and stops the animation, so that nothing moves unasked.
+    frmMain& openStopped();
+
+    frmMain& window() { return *window_; }
+    FakeForms& forms() { return *forms_; }
+    QAction& action(const char* name);
+    QMenu& menu(const char* name);
+    AnimationTimer& timer();
+    PictureBox& picture();
+    QLineEdit& faces();
+    void trigger(const char* name) { action(name).trigger(); }
+
+  private:
+    QTemporaryDir dir_;
+    std::unique_ptr<frmMain> window_;
+    FakeForms* forms_ = nullptr;
+};
+
+}  // namespace zentrel::test
