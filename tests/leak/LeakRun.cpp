@@ -1,0 +1,93 @@
+// The whole program, headless, from load to unload: frames, every command,
+// every dialog (answered well and badly) and the web command. Run under
+// LeakSanitizer by CTest, so a leak in the program's own code fails the test.
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "FormServices.h"
+#include "SettingsStore.h"
+#include "frmMain.h"
+
+namespace {
+
+// Answers every dialog from a script, in order; an empty script cancels.
+class ScriptedForms : public zentrel::FormServices {
+  public:
+    explicit ScriptedForms(std::deque<std::string> answers) : answers_(std::move(answers)) {}
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        if (answers_.empty())
+            return {};
+        std::string answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    void msgBox(const std::string&) override { ++messages; }
+    bool openUrl(const QUrl& url) override { return url.isValid(); }
+    int messages = 0;
+
+  private:
+    std::deque<std::string> answers_;
+};
+
+void runEvents(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void trigger(QObject& window, const char* name) {
+    if (auto* action = window.findChild<QAction*>(QString::fromUtf8(name))) {
+        action->trigger();
+    } else {
+        std::fprintf(stderr, "no action %s\n", name);
+        std::exit(3);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zentrel"));
+    QApplication::setOrganizationName(QStringLiteral("Zentrel"));
+
+    // Interval, angle and distance dialogs, each answered once well and once badly.
+    auto forms = std::make_unique<ScriptedForms>(
+        std::deque<std::string>{"10", "abc", "0.05", "1e40", "7000", "nan"});
+    ScriptedForms& script = *forms;
+    auto window = std::make_unique<zentrel::frmMain>(
+        std::move(forms), std::make_unique<zentrel::SettingsStore>(config.path() + "/z.conf"));
+    window->show();
+    runEvents(300);  // load, first frame, a few ticks
+
+    for (const char* name :
+         {"mnuAll", "mnuFaces", "mnuAPI", "mnuStep", "mnuAPI", "mnuStep", "mnuReverse", "mnuFaster",
+          "mnuSlower", "mnuStop", "mnuReset", "mnuStart", "mnuNone", "mnuPopUpAll", "mnuWebSite"}) {
+        trigger(*window, name);
+    }
+    for (const char* dialog :
+         {"mnuSpeed", "mnuSpeed", "mnuAngle", "mnuAngle", "mnuPoint", "mnuPoint", "mnuPoint"}) {
+        trigger(*window, dialog);  // the last one is cancelled
+    }
+    runEvents(200);
+    const int messages = script.messages;
+    trigger(*window, "mnuExit");
+    runEvents(50);
+    window.reset();
+    std::printf("leak run: %d refusals answered\n", messages);
+    return messages == 3 ? 0 : 4;
+}
