@@ -279,8 +279,15 @@ std::string formatSingle(float value) {
     if (std::isnan(value)) {
         return "nan";  // to_chars would write "-nan" for a NaN with its sign bit set
     }
+    // Plain digits where a person reads them best ("100000", not "1e+05");
+    // exponent form only for the very small and the very large. Either way the
+    // fewest digits that read back as the same float.
+    const float magnitude = std::fabs(value);
+    const bool plain = value == 0 || (magnitude >= 1e-5f && magnitude < 1e16f);
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result =
+        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

@@ -233,11 +233,11 @@ TEST_F(SettingsProcedure, SaveWritesTheFifteenKeysAsTexts) {
         Settings("save", w, store);
     }
     const std::pair<const char*, const char*> expected[] = {
-        {"MainLeft", "1234.5"},  {"MainTop", "-20"},      {"MainWidth", "1234.5677"},
-        {"MainHeight", "1e+05"}, {"POV", "9350"},         {"DeltaTheta", "0.02"},
-        {"Interval", "12"},      {"Shade", "True"},       {"Painter", "False"},
-        {"BackFace", "True"},    {"Projection", "False"}, {"RotateX", "False"},
-        {"RotateY", "True"},     {"RotateZ", "False"},    {"AllowMouse", "True"},
+        {"MainLeft", "1234.5"},   {"MainTop", "-20"},      {"MainWidth", "1234.5677"},
+        {"MainHeight", "100000"}, {"POV", "9350"},         {"DeltaTheta", "0.02"},
+        {"Interval", "12"},       {"Shade", "True"},       {"Painter", "False"},
+        {"BackFace", "True"},     {"Projection", "False"}, {"RotateX", "False"},
+        {"RotateY", "True"},      {"RotateZ", "False"},    {"AllowMouse", "True"},
     };
     QStringList keys;
     for (const auto& [key, text] : expected) {
@@ -346,7 +346,7 @@ FakeWindow runOnce() {
 TEST_F(SettingsProcedure, RunAfterRunLeavesEveryValueUnchanged) {
     seed({{"MainLeft", "1234.5678"},
           {"MainTop", "-20"},
-          {"MainWidth", "1e+05"},
+          {"MainWidth", "100000"},
           {"MainHeight", "7000.25"},
           {"POV", "5000"},
           {"DeltaTheta", "0.02"},
