@@ -6,13 +6,16 @@ import time
 
 from harness import (
     BLUE,
+    RED,
     TWIPS_PER_PIXEL,
     Desktop,
     animating,
     answer_dialog,
     check,
     choose,
+    choose_and_wait,
     main,
+    still,
     wait_for,
 )
 
@@ -24,17 +27,20 @@ TRIES = 3
 
 
 def time_to_menu(desktop, program, press):
-    """Seconds from a key or button press to the program's menu being on the screen."""
+    """Seconds from a key or button press to the program's menu being on the screen.
+
+    Both the press and the watch for the menu go straight to the X server, so that the
+    time measured is the program's and not that of starting helper processes."""
     started = time.monotonic()
     press()
-    program.wait_other_window("the menu to open", timeout=10)
+    wait_for("the menu to open", lambda: desktop.x.mapped_top_windows_of(program.pid), timeout=10, interval=0.002)
     return time.monotonic() - started
 
 
 def check_menu_opens_quickly(desktop, program, what):
-    for attempt in range(TRIES):
+    for _ in range(TRIES):
         desktop.activate(program.window)
-        seconds = time_to_menu(desktop, program, lambda: desktop.key("alt+f"))
+        seconds = time_to_menu(desktop, program, lambda: desktop.x.press_keys("Alt_L", "f"))
         print(f"{what}: File menu on the screen after {1000 * seconds:.0f} ms")
         check(seconds <= MENU_DEADLINE, f"{what}: the File menu took {1000 * seconds:.0f} ms to show")
         desktop.key("Escape")
@@ -45,11 +51,18 @@ def switch_fill_method(desktop, program, area_middle):
     """The context menu's last item, non-API FloodFill, chosen with the keyboard."""
     desktop.activate(program.window)
     desktop.move_pointer(*area_middle)
-    seconds = time_to_menu(desktop, program, lambda: desktop.xdotool("click", "3"))
+    seconds = time_to_menu(desktop, program, lambda: desktop.x.click(3))
     print(f"context menu on the screen after {1000 * seconds:.0f} ms")
     check(seconds <= MENU_DEADLINE, f"the context menu took {1000 * seconds:.0f} ms to show")
     desktop.key("Up", "Return")  # Up from no highlighted item wraps to the last one
     program.wait_no_other_window("the context menu to close")
+
+
+def red_after_reset(desktop, program, rect):
+    choose_and_wait(desktop, program, "Stop")
+    choose_and_wait(desktop, program, "Reset")
+    wait_for("the frame drawn by Reset", lambda: still(desktop, rect, 0.3))
+    return desktop.screenshot(rect).find(RED)[0]
 
 
 def test(exe):
@@ -75,16 +88,25 @@ def test(exe):
         look = (client_x + 900, client_y + 1000, client_x + 2900, client_y + AREA[1])
         wait_for("the cube's edges", lambda: desktop.screenshot(look).find(BLUE)[0] >= 20)
 
+        # The two fill methods tell apart on a face this large: the fan's 200 lines leave
+        # gaps where the flood fill covers everything. Reset draws the same frame each time.
+        flood = red_after_reset(desktop, program, look)
+        area_middle = (client_x + AREA[0] // 2, client_y + AREA[1] - 200)
+        switch_fill_method(desktop, program, area_middle)
+        fan = red_after_reset(desktop, program, look)
+        print(f"red pixels in view after Reset: flood fill {flood}, fan {fan}")
+        check(0 < fan < flood, f"the fill method did not change: flood fill {flood}, fan {fan} red pixels")
+        choose_and_wait(desktop, program, "Start")
+
         answer_dialog(desktop, program, "Rotation Interval", "1")
         check(animating(desktop, program, look), "the cube does not turn at interval 1")
         busy = program.cpu_share(1.0)
         print(f"interval 1 ms: {100 * busy:.0f} % of a core")
         check(busy >= 0.25, f"at interval 1 the program used only {100 * busy:.0f} % of a core: no load")
-        check_menu_opens_quickly(desktop, program, "flood fill")
-
-        switch_fill_method(desktop, program, (client_x + AREA[0] // 2, client_y + AREA[1] - 200))
-        check(animating(desktop, program, look), "the cube does not turn with the fan fill")
         check_menu_opens_quickly(desktop, program, "fan fill")
+        switch_fill_method(desktop, program, area_middle)
+        check(animating(desktop, program, look), "the cube does not turn after going back to the flood fill")
+        check_menu_opens_quickly(desktop, program, "flood fill")
 
         started = time.monotonic()
         choose(desktop, program, "Exit")

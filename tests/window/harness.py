@@ -158,7 +158,33 @@ class _ClientMessage(ctypes.Structure):
     ]
 
 
+class _WindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+        ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+        ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+        ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p),
+    ]  # fmt: skip
+
+
+# A window may vanish between listing it and asking about it; Xlib's default handler
+# would end the test for that, so errors are only counted.
+_X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+@_X_ERROR_HANDLER
+def _ignore_x_error(display, event):
+    return 0
+
+
 class Xlib:
+    """Direct requests, for what xdotool lacks and for timing without starting processes."""
+
     CLIENT_MESSAGE = 33
     SUBSTRUCTURE_NOTIFY = 1 << 19
     SUBSTRUCTURE_REDIRECT = 1 << 20
@@ -180,8 +206,25 @@ class Xlib:
         ]
         self.lib.XFlush.argtypes = [ctypes.c_void_p]
         self.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 4
+        self.lib.XFree.argtypes = [ctypes.c_void_p]
+        self.lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
+        self.lib.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+            ctypes.c_int, ctypes.c_ulong,
+        ] + [ctypes.c_void_p] * 5  # fmt: skip
+        self.lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.lib.XStringToKeysym.restype = ctypes.c_ulong
+        self.lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.lib.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.lib.XSetErrorHandler(_ignore_x_error)
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.dpy = self.lib.XOpenDisplay(display.encode())
         check(self.dpy, f"cannot open display {display}")
+        self.root = self.lib.XDefaultRootWindow(self.dpy)
 
     def close(self):
         if self.dpy:
@@ -209,6 +252,59 @@ class Xlib:
     def request_close(self, window):
         """What a task bar's close does: the window manager asks the window to close."""
         self.send_to_wm(window, "_NET_CLOSE_WINDOW", 0, 2)
+
+    def press_keys(self, *names):
+        """Presses the keys in order and releases them in reverse, like one chord."""
+        codes = [self.lib.XKeysymToKeycode(self.dpy, self.lib.XStringToKeysym(n.encode())) for n in names]
+        check(all(codes), f"no key codes for {names}")
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
+        self.lib.XFlush(self.dpy)
+
+    def click(self, button):
+        """Presses and releases a mouse button where the pointer is."""
+        self.xtst.XTestFakeButtonEvent(self.dpy, button, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.dpy, button, 0, 0)
+        self.lib.XFlush(self.dpy)
+
+    def mapped_top_windows_of(self, pid):
+        """Viewable children of the root window owned by pid: menus and other windows the
+        window manager does not frame."""
+        root_ret, parent_ret = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        self.lib.XSync(self.dpy, 0)
+        if not self.lib.XQueryTree(
+            self.dpy, self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
+            ctypes.byref(children), ctypes.byref(count),
+        ):  # fmt: skip
+            return []
+        windows = [children[i] for i in range(count.value)]
+        if children:
+            self.lib.XFree(children)
+        found = []
+        for window in windows:
+            attributes = _WindowAttributes()
+            if not self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes)):
+                continue
+            if attributes.map_state == 2 and self._pid_of(window) == pid:  # 2: IsViewable
+                found.append(window)
+        return found
+
+    def _pid_of(self, window):
+        kind, form, items, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.POINTER(ctypes.c_ulong)()
+        status = self.lib.XGetWindowProperty(
+            self.dpy, window, self.atom("_NET_WM_PID"), 0, 1, 0, 6,  # 6: XA_CARDINAL
+            ctypes.byref(kind), ctypes.byref(form), ctypes.byref(items), ctypes.byref(after),
+            ctypes.byref(data),
+        )  # fmt: skip
+        if status != 0 or not data:
+            return None
+        pid = data[0] if items.value else None
+        self.lib.XFree(data)
+        return pid
 
     def set_maximized(self, window, on):
         vert = self.atom("_NET_WM_STATE_MAXIMIZED_VERT")
@@ -293,6 +389,15 @@ class Program:
 # The desktop
 
 
+def _own_group_dying_with_us():
+    """In the child before exec: a process group of its own, so that it and whatever it
+    starts are ended together, and a kill signal if the test itself dies unannounced."""
+    os.setsid()
+    libc = ctypes.CDLL(ctypes.util.find_library("c") or "libc.so.6", use_errno=True)
+    PR_SET_PDEATHSIG = 1
+    libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
 class Desktop:
     def __init__(self, width=1280, height=1024):
         self.screen = (width, height)
@@ -321,10 +426,12 @@ class Desktop:
         return self
 
     def __exit__(self, kind, value, trace):
-        if kind is not None:
-            for program in self.programs:
-                sys.stderr.write(f"--- program output (pid {program.pid}) ---\n{program.log()}\n")
-        self._stop_all()
+        try:
+            if kind is not None:
+                for program in self.programs:
+                    sys.stderr.write(f"--- program output (pid {program.pid}) ---\n{program.log()}\n")
+        finally:
+            self._stop_all()
         return False
 
     def _folder(self, name):
@@ -340,7 +447,7 @@ class Desktop:
             stdout=log,
             stderr=subprocess.STDOUT,
             env=env or self.env(),
-            start_new_session=True,  # its own process group, ended as a whole
+            preexec_fn=_own_group_dying_with_us,
             **kw,
         )
         log.close()
@@ -416,7 +523,10 @@ class Desktop:
             self.x.close()
             self.x = None
         for process in reversed(self.processes):  # the program first, the X server last
-            self._stop(process)
+            try:
+                self._stop(process)
+            except Exception as error:  # go on: the others must be ended all the same
+                sys.stderr.write(f"could not end process {process.pid}: {error}\n")
         self.processes = []
         if self.tmp:
             shutil.rmtree(self.tmp, ignore_errors=True)
@@ -734,8 +844,16 @@ def still(desktop, rect, seconds=1.0):
     return True
 
 
+def _exit_on_signal(number, frame):
+    raise SystemExit(f"stopped by signal {number}")
+
+
 def main(test):
     """Runs test(exe) and turns its outcome into an exit status for CTest."""
+    # CTest ends a test that runs past its time with a signal: leave through the `with`
+    # blocks so that every process started here is ended too.
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, _exit_on_signal)
     check_tools()
     if len(sys.argv) != 2:
         sys.exit(f"usage: {sys.argv[0]} PATH-TO-ZENTREL")
