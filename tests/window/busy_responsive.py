@@ -99,13 +99,13 @@ def test(exe):
         choose_and_wait(desktop, program, "Start")
 
         answer_dialog(desktop, program, "Rotation Interval", "1")
-        check(animating(desktop, program, look), "the cube does not turn at interval 1")
+        check(animating(desktop, look), "the cube does not turn at interval 1")
         busy = program.cpu_share(1.0)
         print(f"interval 1 ms: {100 * busy:.0f} % of a core")
         check(busy >= 0.25, f"at interval 1 the program used only {100 * busy:.0f} % of a core: no load")
         check_menu_opens_quickly(desktop, program, "fan fill")
         switch_fill_method(desktop, program, area_middle)
-        check(animating(desktop, program, look), "the cube does not turn after going back to the flood fill")
+        check(animating(desktop, look), "the cube does not turn after going back to the flood fill")
         check_menu_opens_quickly(desktop, program, "flood fill")
 
         started = time.monotonic()

@@ -13,6 +13,7 @@ import ctypes.util
 import math
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -25,9 +26,7 @@ BLUE = (0, 0, 255)
 RED = (255, 0, 0)
 TWIPS_PER_PIXEL = 15  # 1440 twips per inch at the 96 DPI the X server is started with
 
-# Keys of the settings group and the texts a fresh store holds after one untouched run
-# are checked by the tests themselves; the group name is shared.
-SETTINGS_GROUP = "Settings"
+SETTINGS_GROUP = "Settings"  # of $XDG_CONFIG_HOME/Zentrel/Zentrel.conf
 
 
 class Failure(AssertionError):
@@ -123,11 +122,6 @@ class Picture:
                 box = [min(box[0], x0), box[1], max(box[2], x1), y]
         return count, (tuple(box) if box else None)
 
-    def region_bytes(self, rect):
-        left, top, right, bottom = self._clip(rect)
-        a, b = left - self.left, right - self.left
-        return b"".join(self._row(y)[3 * a : 3 * b] for y in range(top, bottom))
-
     def _clip(self, rect):
         if rect is None:
             return self.left, self.top, self.left + self.width, self.top + self.height
@@ -141,7 +135,7 @@ class Picture:
 
 
 # ---------------------------------------------------------------------------------
-# The few X requests xdotool cannot make
+# Straight to the X server: what xdotool cannot do, and timing without helper processes
 
 
 class _ClientMessage(ctypes.Structure):
@@ -173,7 +167,7 @@ class _WindowAttributes(ctypes.Structure):
 
 
 # A window may vanish between listing it and asking about it; Xlib's default handler
-# would end the test for that, so errors are only counted.
+# would end the test for that, so errors are ignored and the request's result says enough.
 _X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 
 
@@ -483,8 +477,6 @@ class Desktop:
         while not data.endswith(b"\n") and time.monotonic() < end:
             if server.poll() is not None:
                 return None
-            import select
-
             readable, _, _ = select.select([fd], [], [], 0.1)
             if readable:
                 chunk = os.read(fd, 16)
@@ -581,9 +573,6 @@ class Desktop:
         program = Program(self, process, os.path.join(self.tmp, f"program-{len(self.programs)}.log"))
         self.programs.append(program)
         return program
-
-    def stop_program(self, program):
-        self._stop(program.process)
 
     # -- windows -------------------------------------------------------------------------
 
@@ -819,7 +808,7 @@ def client_rect(desktop, window):
     return x, y, x + w, y + h
 
 
-def animating(desktop, program, rect, timeout=10.0):
+def animating(desktop, rect, timeout=10.0):
     """True once two screenshots of rect, taken some ticks apart, differ."""
     first = desktop.screenshot(rect).rgb
 

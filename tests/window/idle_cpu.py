@@ -29,7 +29,7 @@ def test(exe):
         program = desktop.start_program(exe)
         window = program.wait_main_window()
         client = client_rect(desktop, window)
-        check(animating(desktop, program, client), "the cube does not turn at start")
+        check(animating(desktop, client), "the cube does not turn at start")
         # The same measurement while frames are drawn must see time spent, or it cannot
         # tell an idle program from a blind measurement.
         running = program.cpu_share(0.5)
@@ -39,12 +39,12 @@ def test(exe):
         choose_and_wait(desktop, program, "Stop")
         check_idle(desktop, program, client, "stopped")
         choose_and_wait(desktop, program, "Start")
-        check(animating(desktop, program, client), "the cube does not turn after Start")
+        check(animating(desktop, client), "the cube does not turn after Start")
 
         answer_dialog(desktop, program, "Rotation Interval", "0")
         check_idle(desktop, program, client, "interval 0")
         answer_dialog(desktop, program, "Rotation Interval", "25")
-        check(animating(desktop, program, client), "the cube does not turn at interval 25")
+        check(animating(desktop, client), "the cube does not turn at interval 25")
 
         close_by_window_manager(desktop, program)
         status = program.wait_exit()

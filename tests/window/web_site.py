@@ -63,7 +63,7 @@ def opener_receives_the_address(exe, host, address):
         check(arguments == [address], f"host {host!r}: the opener received {arguments}")
         time.sleep(0.3)  # a message box would be on its way by now
         check(not program.other_windows(), f"host {host!r}: a window opened beside the main window")
-        check(animating(desktop, program, client_rect(desktop, window)), "the animation stopped")
+        check(animating(desktop, client_rect(desktop, window)), "the animation stopped")
         close_and_check_status(desktop, program)
 
 
@@ -89,7 +89,7 @@ def message_box_without_opener(exe):
         desktop.key("Return")  # its only button
         program.wait_no_other_window("the message box to close")
         check(program.running(), "the program ended after the message box")
-        check(animating(desktop, program, client_rect(desktop, window)), "the animation stopped")
+        check(animating(desktop, client_rect(desktop, window)), "the animation stopped")
         close_and_check_status(desktop, program)
 
 

@@ -42,7 +42,7 @@ def wait_normal_at_planted(desktop, program, what):
     )
     # Resize rebuilt the cube for the same width: it is where it was, the same size.
     check_cube_placement(desktop, window, wait_for(f"{what}: the cube", lambda: outline(desktop, window)))
-    check(animating(desktop, program, client_rect(desktop, window)), f"{what}: the cube does not turn")
+    check(animating(desktop, client_rect(desktop, window)), f"{what}: the cube does not turn")
 
 
 def minimize_and_restore(desktop, program, cycle):
@@ -68,7 +68,7 @@ def maximize_and_restore(desktop, program, cycle):
         lambda: fits(desktop, window),
         timeout=10,
     )
-    check(animating(desktop, program, client_rect(desktop, window)), f"cycle {cycle}: no turning when maximized")
+    check(animating(desktop, client_rect(desktop, window)), f"cycle {cycle}: no turning when maximized")
     desktop.x.set_maximized(window, False)
     wait_normal_at_planted(desktop, program, f"cycle {cycle}, restored from maximized")
 
