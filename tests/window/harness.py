@@ -243,6 +243,18 @@ class Xlib:
         check(self.lib.XSendEvent(self.dpy, root, 0, mask, ctypes.byref(event)), "XSendEvent")
         self.lib.XFlush(self.dpy)
 
+    def ask_to_close(self, window):
+        """With no window manager: the WM_DELETE_WINDOW request straight to the window."""
+        event = _ClientMessage()
+        event.type = self.CLIENT_MESSAGE
+        event.send_event = 1
+        event.window = window
+        event.message_type = self.atom("WM_PROTOCOLS")
+        event.format = 32
+        event.data[0] = self.atom("WM_DELETE_WINDOW")
+        check(self.lib.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event)), "XSendEvent")
+        self.lib.XFlush(self.dpy)
+
     def request_close(self, window):
         """What a task bar's close does: the window manager asks the window to close."""
         self.send_to_wm(window, "_NET_CLOSE_WINDOW", 0, 2)
@@ -344,7 +356,8 @@ class Program:
             return None
 
         self.window = wait_for(f'a visible window titled "{TITLE}"', probe, timeout)
-        self.desktop.wait_managed(self.window)
+        if self.desktop.window_manager:
+            self.desktop.wait_managed(self.window)
         return self.window
 
     def other_windows(self):
@@ -393,8 +406,9 @@ def _own_group_dying_with_us():
 
 
 class Desktop:
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, window_manager=True):
         self.screen = (width, height)
+        self.window_manager = window_manager
         self.processes = []
         self.programs = []
         self.tmp = None
@@ -412,7 +426,8 @@ class Desktop:
             os.chmod(self.runtime, 0o700)
             self.bin = self._folder("bin")
             self._start_x()
-            self._start_window_manager()
+            if self.window_manager:
+                self._start_window_manager()
             self.x = Xlib(self.display)
         except BaseException:
             self._stop_all()
@@ -612,7 +627,7 @@ class Desktop:
     def outer_geometry(self, window):
         """Left, top, width and height of the window with its frame and title bar."""
         x, y, w, h = self.client_geometry(window)
-        left, right, top, bottom = self.frame_extents(window)
+        left, right, top, bottom = self.frame_extents(window) if self.window_manager else (0, 0, 0, 0)
         return x - left, y - top, w + left + right, h + top + bottom
 
     def net_wm_state(self, window):
