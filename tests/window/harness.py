@@ -542,11 +542,14 @@ class Desktop:
     # -- processes -------------------------------------------------------------------
 
     def env(self, path=None):
+        """The environment of every process started here: this display, the temporary
+        home, and nothing of the desktop session the tests may have been started from."""
         env = {
             k: v
             for k, v in os.environ.items()
             if not k.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND", "BROWSER", "DEFAULT_BROWSER"))
-            and k not in ("DISPLAY", "HOME", "DESKTOP_SESSION", "KDE_FULL_SESSION")
+            and k not in ("DISPLAY", "HOME", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
+                          "GNOME_DESKTOP_SESSION_ID", "XAUTHORITY", "SESSION_MANAGER")
         }
         env.update(
             DISPLAY=self.display or "",
@@ -791,7 +794,7 @@ def check_cube_placement(desktop, window, box, vertical=True):
     middle_x = (box[0] + box[2]) / 2
     expected_x = client_x + AREA_OFFSET_PX + area_width / 2
     check(
-        abs(middle_x - expected_x) <= 2,
+        abs(middle_x - expected_x) <= 1,
         f"cube middle at x={middle_x}, expected {expected_x:.1f} for an outer width of {outer_width} px",
     )
     halves = [(box[2] - box[0]) / 2]
