@@ -337,9 +337,15 @@ void frmMain::applyOuterBounds() {
 // Once a window manager has put its frame around the window, the frame's size
 // is known: what was written as outer bounds is applied again for that frame.
 // A bound the person or the window manager has changed since is left alone.
+// Only that first decoration is followed: later changes of the frame come from
+// the window manager itself (it drops the borders while maximized), and a
+// resize asked for in the middle of its restoring a window would fight it.
 void frmMain::followFrame() {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return;
+    }
+    if (!marginsApplied_.isNull()) {
+        return;  // the frame was already known when the bounds were applied
     }
     const QMargins m = frameMargins();
     if (m == marginsApplied_) {
