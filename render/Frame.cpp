@@ -23,8 +23,12 @@ PointF flat(const Point3D& p, float Center) {
 
 // Twips to a seed pixel on one axis: the quotient is rounded to single, then to
 // the nearest whole number with halves to even. A quotient that is not finite
-// or does not fit a 32-bit integer has no pixel, and the fill is skipped.
+// or does not fit a 32-bit integer has no pixel, and the fill is skipped; so
+// is every fill while the surface reports no positive twips per pixel.
 std::optional<std::int32_t> seedPixel(float twips, float twipsPerPixel) {
+    if (!(twipsPerPixel > 0)) {
+        return std::nullopt;
+    }
     const float quotient = single(double{twips} / twipsPerPixel);
     const float whole = std::nearbyint(quotient);
     // -2^31 and 2^31 are exact floats; every float below 2^31 fits.

@@ -124,6 +124,7 @@ void ImageSurface::resize(int widthPx, int heightPx) {
     if (widthPx == this->widthPx() && heightPx == this->heightPx()) {
         return;
     }
+    lines_.finish(image_);
     QImage next = makePicture(widthPx, heightPx);
     if (!next.isNull() && !image_.isNull()) {
         const int rows = std::min(next.height(), image_.height());
@@ -151,7 +152,18 @@ QRgb ImageSurface::background() {
     return qRgb(0xF0, 0xF0, 0xF0);
 }
 
+const QImage& ImageSurface::image() const {
+    lines_.finish(image_);
+    return image_;
+}
+
+QPaintDevice& ImageSurface::paintDevice() {
+    lines_.finish(image_);
+    return image_;
+}
+
 void ImageSurface::Cls() {
+    lines_.discard();  // every pixel is about to be overwritten
     if (!isEmpty()) {
         image_.fill(background());
     }
@@ -183,113 +195,8 @@ void ImageSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t col
         return;  // only touches the picture's outer edge
     }
     // A clipped end that rounded just outside comes back to the border pixel.
-    rasterize(clampToPicture(x0, w), clampToPicture(y0, h), clampToPicture(x1, w),
-              clampToPicture(y1, h), toRgb(color));
-}
-
-// Integer midpoint (Bresenham) line, one pixel per step of the longer axis,
-// both end pixels set. It always runs from the end with the smaller major
-// coordinate, so a segment and its reverse set the same pixels; a tie between
-// two rows (or columns) goes to the one nearer that start. Both ends are
-// inside the picture, so every pixel between them is too.
-void ImageSurface::rasterize(int x0, int y0, int x1, int y1, QRgb color) {
-    QRgb* const bits = reinterpret_cast<QRgb*>(image_.bits());
-    const std::ptrdiff_t stride = image_.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)};
-    const std::int64_t dx = std::abs(x1 - x0);
-    const std::int64_t dy = std::abs(y1 - y0);
-    const bool xMajor = dx >= dy;
-    if (xMajor ? x0 > x1 : y0 > y1) {
-        std::swap(x0, x1);
-        std::swap(y0, y1);
-    }
-    const std::int64_t major = xMajor ? dx : dy;
-    const std::int64_t minor = xMajor ? dy : dx;
-    const std::ptrdiff_t majorStep = xMajor ? 1 : stride;
-    const std::ptrdiff_t minorStep = xMajor ? (y1 >= y0 ? stride : -stride) : (x1 >= x0 ? 1 : -1);
-    std::ptrdiff_t at = y0 * stride + x0;
-    std::int64_t error = 2 * minor - major;
-    for (std::int64_t i = 0;; ++i) {
-        bits[at] = color;
-        if (i == major) {
-            break;
-        }
-        if (error > 0) {
-            at += minorStep;
-            error -= 2 * major;
-        }
-        error += 2 * minor;
-        at += majorStep;
-    }
-}
-
-std::uint16_t ImageSurface::nextGeneration() {
-    const auto pixels = static_cast<std::size_t>(widthPx()) * static_cast<std::size_t>(heightPx());
-    if (visited_.size() != pixels) {
-        // Marks left from another size are all older than the next generation,
-        // so they never count as visited; only the length has to follow.
-        visited_.resize(pixels, 0);
-    }
-    ++generation_;
-    if (generation_ == 0) {
-        // Wrapped: old marks could now match, so clear them once.
-        std::fill(visited_.begin(), visited_.end(), std::uint16_t{0});
-        generation_ = 1;
-    }
-    return generation_;
-}
-
-// Paints the run of fillable pixels through x (which is fillable) on one row,
-// returns its left end and stores its right end. A pixel is fillable when it is
-// not of the border colour and not yet visited by this fill: red already there
-// belongs to the region like any other colour.
-int ImageSurface::fillRun(QRgb* row, std::uint16_t* marks, int x, int& right, QRgb border,
-                          std::uint16_t generation) const {
-    const QRgb red = toRgb(kFillColor);
-    const int last = widthPx() - 1;
-    row[x] = red;
-    marks[x] = generation;
-    int left = x;
-    while (left > 0 && row[left - 1] != border && marks[left - 1] != generation) {
-        --left;
-        row[left] = red;
-        marks[left] = generation;
-    }
-    right = x;
-    while (right < last && row[right + 1] != border && marks[right + 1] != generation) {
-        ++right;
-        row[right] = red;
-        marks[right] = generation;
-    }
-    return left;
-}
-
-// Fills every run on row s.y that touches the parent run [s.left, s.right] of
-// the row it came from. Each run found continues in the same direction; the
-// parts of it that stick out past the parent run also go back the other way,
-// which is how the fill turns round corners and U-bends.
-void ImageSurface::fillRowFrom(const Span& s, QRgb border, std::uint16_t generation) {
-    if (s.y < 0 || s.y >= heightPx()) {
-        return;
-    }
-    QRgb* const row = reinterpret_cast<QRgb*>(image_.scanLine(s.y));
-    std::uint16_t* const marks = visited_.data() + static_cast<std::ptrdiff_t>(s.y) * widthPx();
-    int x = s.left;
-    while (x <= s.right) {
-        if (row[x] == border || marks[x] == generation) {
-            ++x;
-            continue;
-        }
-        int right = x;
-        const int left = fillRun(row, marks, x, right, border, generation);
-        pending_.push_back({s.y + s.dy, left, right, s.dy});
-        if (left < s.left) {
-            pending_.push_back({s.y - s.dy, left, s.left - 1, -s.dy});
-        }
-        if (right > s.right) {
-            pending_.push_back({s.y - s.dy, s.right + 1, right, -s.dy});
-        }
-        x = right + 2;  // right + 1 stopped the run
-    }
+    lines_.draw(image_, clampToPicture(x0, w), clampToPicture(y0, h), clampToPicture(x1, w),
+                clampToPicture(y1, h), toRgb(color));
 }
 
 // Iterative span fill, four-connected: a closed outline of Line segments
@@ -299,23 +206,12 @@ void ImageSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t border
     if (isEmpty() || x < 0 || y < 0 || x >= widthPx() || y >= heightPx()) {
         return;
     }
+    lines_.finish(image_);
     const QRgb border = toRgb(borderColor);
-    QRgb* const row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    if (row[x] == border) {
+    if (image_.pixel(x, y) == border) {
         return;
     }
-    const std::uint16_t generation = nextGeneration();
-    std::uint16_t* const marks = visited_.data() + static_cast<std::ptrdiff_t>(y) * widthPx();
-    int right = x;
-    const int left = fillRun(row, marks, x, right, border, generation);
-    pending_.clear();
-    pending_.push_back({y + 1, left, right, +1});
-    pending_.push_back({y - 1, left, right, -1});
-    while (!pending_.empty()) {
-        const Span s = pending_.back();
-        pending_.pop_back();
-        fillRowFrom(s, border, generation);
-    }
+    fill_.fill(image_, x, y, border, toRgb(kFillColor));
 }
 
 }  // namespace zentrel

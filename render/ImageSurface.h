@@ -1,5 +1,6 @@
 // The drawing surface over a retained raster picture (a QImage in device
-// pixels). Cls, Line and FloodFill work straight on the image's pixels.
+// pixels). Cls, Line and FloodFill work straight on the image's pixels; this
+// class maps twips to pixels and clips, LinePixels and SpanFill set pixels.
 #pragma once
 
 #include <QImage>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "DrawingSurface.h"
+#include "LinePixels.h"
+#include "SpanFill.h"
 
 namespace zentrel {
 
@@ -22,10 +25,13 @@ class ImageSurface : public DrawingSurface {
     void resize(int widthPx, int heightPx);
     void setTwipsPerPixel(float x, float y);
 
-    const QImage& image() const { return image_; }
+    // The picture with every segment drawn so far. Take it again after more
+    // drawing: the reference stays valid, but steep segments can be held back
+    // until the picture is asked for.
+    const QImage& image() const;
     // For painting on the picture with QPainter (the image itself cannot be
     // replaced through it, so the surface keeps its own bookkeeping right).
-    QPaintDevice& paintDevice() { return image_; }
+    QPaintDevice& paintDevice();
     int widthPx() const { return image_.width(); }
     int heightPx() const { return image_.height(); }
 
@@ -41,30 +47,15 @@ class ImageSurface : public DrawingSurface {
     float TwipsPerPixelY() const override { return twipsPerPixelY_; }
 
   private:
-    struct Span {
-        int y;      // row to scan
-        int left;   // the span on row y - dy that this row is reached from
-        int right;  //
-        int dy;     // +1 going down, -1 going up
-    };
-
     bool isEmpty() const { return image_.isNull(); }
-    void rasterize(int x0, int y0, int x1, int y1, QRgb color);
-    std::uint16_t nextGeneration();
-    int fillRun(QRgb* row, std::uint16_t* marks, int x, int& right, QRgb border,
-                std::uint16_t generation) const;
-    void fillRowFrom(const Span& s, QRgb border, std::uint16_t generation);
 
-    QImage image_;
+    // Mutable so that image() can first draw what the line pixels still hold
+    // back: whoever looks at the picture sees every segment drawn so far.
+    mutable QImage image_;
+    mutable LinePixels lines_;
+    SpanFill fill_;
     float twipsPerPixelX_;
     float twipsPerPixelY_;
-    // Flood-fill visited marks, one per pixel: a pixel belongs to the current
-    // fill when its mark equals the current generation. Stepping the generation
-    // starts a new fill without clearing anything; the marks are cleared only
-    // when the counter wraps.
-    std::vector<std::uint16_t> visited_;
-    std::uint16_t generation_ = 0;
-    std::vector<Span> pending_;
 };
 
 }  // namespace zentrel

@@ -455,6 +455,7 @@ TEST(FillTriangleAPI, SeedsTheFillAtTheCentroidPixel) {
          {}},
         {"NaN corner", false, 0, 5000, 1, 1, {kNaN, 0}, {0, 0}, {0, 0}, {}},
         {"zero twips per pixel", false, 15, 5000, 0, 1, {0, 0}, {0, 0}, {0, 0}, {}},
+        {"negative twips per pixel", false, 15, 5000, 1, -15, {0, 0}, {0, 0}, {0, 0}, {}},
     };
     for (const SeedCase& c : cases) {
         SCOPED_TRACE(c.name);

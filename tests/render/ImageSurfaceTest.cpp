@@ -90,6 +90,30 @@ TEST(ImageSurface, FloodFillFollowsTheNewSizeAfterResize) {
     EXPECT_EQ(pictureOf(s), (Picture{"RRRBRR", "RRRBRR", "...BRR", "...BRR"}));
 }
 
+// Steep segments may be held back and drawn later; what shows must still be
+// what drawing in call order gives, and a clear must drop what was held back.
+TEST(ImageSurfaceLine, LaterSegmentsCoverEarlierOnesWhateverTheirSlope) {
+    ImageSurface s(5, 5, 1, 1);
+    s.Line(2, 0, 2, 4, kFillColor);
+    s.Line(0, 2, 4, 2, kEdgeColor);
+    s.Line(4, 0, 4, 4, kEdgeColor);
+    s.Line(4, 1, 4, 2, kFillColor);
+    EXPECT_EQ(pictureOf(s), (Picture{"..R.B", "..R.R", "BBBBR", "..R.B", "..R.B"}));
+    s.Line(0, 0, 0, 4, kEdgeColor);
+    s.Cls();
+    EXPECT_EQ(pictureOf(s), (Picture{".....", ".....", ".....", ".....", "....."}));
+}
+
+TEST(ImageSurface, ACopyOfThePictureKeepsItsPixels) {
+    ImageSurface s(3, 2, 1, 1);
+    const QImage before = s.image();
+    s.Line(1, 0, 1, 1, kEdgeColor);
+    s.FloodFill(0, 0, kEdgeColor);
+    ImageSurface copy(3, 2, 1, 1);
+    EXPECT_EQ(before, copy.image());
+    EXPECT_EQ(pictureOf(s), (Picture{"RB.", "RB."}));
+}
+
 // Twips to pixels: pixel k is centred on k twips-per-pixel; the quotient is
 // rounded to single and then to the nearest pixel, halves to even.
 TEST(ImageSurfaceMapping, TwipsRoundToTheNearestPixelWithHalvesToEven) {
@@ -225,7 +249,7 @@ TEST(ImageSurfaceFloodFill, DiagonalOutlineStopsIt) {
 TEST(ImageSurfaceFloodFill, RedAlreadyThereIsFilledThroughNotABorder) {
     ImageSurface s(6, 4, 1, 1);
     s.Line(2, 0, 2, 3, kFillColor);
-    s.Line(0, 2, 1, 2, kFillColor);
+    s.Line(0, 2, 3, 2, kFillColor);  // row 3 is reached only across this red
     s.Line(4, 0, 4, 3, kEdgeColor);
     s.FloodFill(0, 0, kEdgeColor);
     EXPECT_EQ(pictureOf(s), (Picture{"RRRRB.", "RRRRB.", "RRRRB.", "RRRRB."}));
@@ -271,6 +295,29 @@ TEST(ImageSurfaceFloodFill, FillsOnlyTheRegionOfTheSeed) {
     }
 }
 
+// Rows are searched several pixels at a time; the border must be found at
+// every position within such a group, searching right and searching left.
+TEST(ImageSurfaceFloodFill, FindsTheBorderAtEveryPositionInARow) {
+    for (int k = 0; k < 13; ++k) {
+        for (const bool seedOnTheLeft : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "border at " << k << (seedOnTheLeft ? ", seed left" : ", seed right"));
+            ImageSurface s(13, 1, 1, 1);
+            s.Line(static_cast<float>(k), 0, static_cast<float>(k), 0, kEdgeColor);
+            const int seed = seedOnTheLeft ? 0 : 12;
+            s.FloodFill(seed, 0, kEdgeColor);
+            std::string expected =
+                std::string(static_cast<std::size_t>(k), seedOnTheLeft ? 'R' : '.') + 'B' +
+                std::string(static_cast<std::size_t>(12 - k), seedOnTheLeft ? '.' : 'R');
+            if (seed == k) {
+                expected = std::string(static_cast<std::size_t>(k), '.') + 'B' +
+                           std::string(static_cast<std::size_t>(12 - k), '.');
+            }
+            EXPECT_EQ(pictureOf(s), Picture{expected});
+        }
+    }
+}
+
 TEST(ImageSurfaceFloodFill, StopsOnlyAtTheBorderColourGiven) {
     ImageSurface s(5, 1, 1, 1);
     s.Line(2, 0, 2, 0, kEdgeColor);
@@ -297,19 +344,21 @@ TEST(ImageSurfaceFloodFill, SeedOnABorderPixelOrOutsideFillsNothing) {
     }
 }
 
-// Each fill starts a new generation of visited marks without clearing them;
-// a fill that reused old marks would stop after its seed pixel. The left
-// region is filled again exactly when the 16-bit counter comes round to the
-// generation of its first fill, which catches a wrap that forgets to clear.
+// Each fill starts a new generation of visited marks without clearing them; a
+// fill that took old marks for its own would stop after its seed row. Region A
+// (rows 0-1) is filled first and then again exactly when the 16-bit counter
+// comes round to that first generation, with region B (rows 3-4) filled in
+// between: this catches a counter that does not move and a wrap that forgets
+// to clear.
 TEST(ImageSurfaceFloodFill, EveryFillStartsAfreshAcrossManyFills) {
-    ImageSurface s(5, 1, 1, 1);
+    ImageSurface s(3, 5, 1, 1);
     for (int n = 0; n <= 70000; ++n) {
         s.Cls();
-        s.Line(2, 0, 2, 0, kEdgeColor);
-        const bool left = n % 65535 == 0;
-        s.FloodFill(left ? 0 : 4, 0, kEdgeColor);
-        if (pixelChar(s, left ? 1 : 3, 0) != 'R') {
-            FAIL() << "fill " << n << " stopped after its seed";
+        s.Line(0, 2, 2, 2, kEdgeColor);
+        const bool regionA = n % 65535 == 0;
+        s.FloodFill(0, regionA ? 0 : 4, kEdgeColor);
+        if (pixelChar(s, 2, regionA ? 1 : 3) != 'R') {
+            FAIL() << "fill " << n << " stopped after its seed row";
         }
     }
 }

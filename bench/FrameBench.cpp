@@ -1,0 +1,240 @@
+// Whole frames at the default window's picture size and at 3840x2160, next to
+// their floors and peers: clearing alone, and the same faces or lines drawn by
+// QPainter (Qt's own rasterizer) on the same surface.
+//
+//   BM_Frame/<wire|flood|fan>/W/H   one PipeLine call, every stage on
+//   BM_QPainterPolygons/W/H         Cls, then the flood frame's faces filled and outlined by
+//   QPainter BM_QPainterFan/W/H              Cls, then the fan frame's lines drawn by QPainter
+//   (cosmetic pen) BM_Clear/W/H                    Cls alone
+//
+// Every frame starts from the same scene: freshly initialized for the picture
+// size as the window does it, then turned by the same number of frames.
+#include <benchmark/benchmark.h>
+
+#include <QColor>
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Frame.h"
+#include "ImageSurface.h"
+
+namespace zentrel {
+namespace {
+
+constexpr float kTwipsPerPixel = 15;  // 96 DPI, device pixel ratio 1
+constexpr int kTurnFrames = 20;
+
+struct Size {
+    int w, h;
+};
+constexpr Size kSizes[] = {{333, 400}, {3840, 2160}};
+
+enum class Fill { Wire, Flood, Fan };
+
+struct AllMarks : Marks {
+    Fill fill;
+    explicit AllMarks(Fill f) : fill(f) {}
+    bool checked(Mark m) const override {
+        switch (m) {
+            case Mark::Shade:
+                return fill != Fill::Wire;
+            case Mark::API:
+                return fill == Fill::Fan;
+            default:
+                return true;
+        }
+    }
+};
+
+// Takes every call and draws nothing: used to turn the scene and to learn
+// which segments a frame draws.
+struct Recorder : DrawingSurface {
+    std::vector<QLineF> lines;  // in pixels
+    std::vector<std::int32_t> colors;
+    void Cls() override {
+        lines.clear();
+        colors.clear();
+    }
+    void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override {
+        lines.emplace_back(X1 / kTwipsPerPixel, Y1 / kTwipsPerPixel, X2 / kTwipsPerPixel,
+                           Y2 / kTwipsPerPixel);
+        colors.push_back(color);
+    }
+    void FloodFill(std::int32_t, std::int32_t, std::int32_t) override {}
+    float TwipsPerPixelX() const override { return kTwipsPerPixel; }
+    float TwipsPerPixelY() const override { return kTwipsPerPixel; }
+};
+
+// As the window sets it up after a resize: L = 0.2 x width, Center = half the
+// width, POV = 4 x Center; then turned about all three axes.
+Scene turnedScene(Size size) {
+    const float width = single(double{kTwipsPerPixel} * size.w);
+    Scene s;
+    Initialize(s, single(0.2 * width));
+    s.Center = single(width / 2.0);
+    s.POV = single(4.0 * s.Center);
+    AllMarks marks(Fill::Wire);
+    Recorder recorder;
+    Frame frame(s, marks, recorder);
+    for (int i = 0; i < kTurnFrames; ++i) {
+        frame.PipeLine();
+    }
+    return s;
+}
+
+// What one PipeLine call from the turned scene would draw.
+Recorder recordFrame(Size size, Fill fill) {
+    Scene s = turnedScene(size);
+    AllMarks marks(fill);
+    Recorder recorder;
+    Frame frame(s, marks, recorder);
+    frame.PipeLine();
+    return recorder;
+}
+
+// Pixels a one-pixel line sets inside the picture (its longer axis, clipped).
+double pixelsOf(const std::vector<QLineF>& lines, Size size) {
+    double total = 0;
+    for (const QLineF& line : lines) {
+        double t0 = 0, t1 = 1;
+        const double p[4] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
+        const double q[4] = {line.x1() + 0.5, size.w - 0.5 - line.x1(), line.y1() + 0.5,
+                             size.h - 0.5 - line.y1()};
+        bool visible = true;
+        for (int k = 0; k < 4 && visible; ++k) {
+            if (p[k] == 0) {
+                visible = q[k] >= 0;
+            } else if (p[k] < 0) {
+                t0 = std::max(t0, q[k] / p[k]);
+            } else {
+                t1 = std::min(t1, q[k] / p[k]);
+            }
+        }
+        if (visible && t0 <= t1) {
+            total += std::max(std::abs(line.dx()), std::abs(line.dy())) * (t1 - t0) + 1;
+        }
+    }
+    return total;
+}
+
+void frameBench(benchmark::State& state, Size size, Fill fill) {
+    const Scene start = turnedScene(size);
+    AllMarks marks(fill);
+    ImageSurface surface(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
+    for (auto _ : state) {
+        Scene s = start;
+        Frame frame(s, marks, surface);
+        frame.PipeLine();
+        benchmark::DoNotOptimize(surface.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    if (fill == Fill::Fan) {
+        state.counters["line_px"] = pixelsOf(recordFrame(size, fill).lines, size);
+    }
+}
+
+void clearBench(benchmark::State& state, Size size) {
+    ImageSurface surface(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
+    for (auto _ : state) {
+        surface.Cls();
+        benchmark::DoNotOptimize(surface.image().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+QColor colorOf(std::int32_t bgr) {
+    return QColor::fromRgb(ImageSurface::toRgb(bgr));
+}
+
+// The flood frame draws each face as three edges followed by its fill, so
+// every three recorded lines are one face, from p1, p2 and p3.
+void polygonsBench(benchmark::State& state, Size size) {
+    const Recorder flood = recordFrame(size, Fill::Flood);
+    std::vector<std::array<QPointF, 3>> faces;
+    for (std::size_t k = 0; k + 2 < flood.lines.size(); k += 3) {
+        faces.push_back({flood.lines[k].p1(), flood.lines[k + 1].p1(), flood.lines[k + 2].p1()});
+    }
+    ImageSurface surface(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
+    const QPen edge(colorOf(kEdgeColor), 0);  // width 0: cosmetic, one pixel
+    const QColor red = colorOf(kFillColor);
+    for (auto _ : state) {
+        surface.Cls();
+        QPainter painter(&surface.paintDevice());
+        painter.setPen(edge);
+        painter.setBrush(red);
+        for (const auto& face : faces) {
+            painter.drawPolygon(face.data(), 3);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(surface.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["faces"] = static_cast<double>(faces.size());
+}
+
+// The fan frame's own segments drawn by QPainter instead: the measurement
+// behind rasterizing lines ourselves.
+void painterFanBench(benchmark::State& state, Size size) {
+    const Recorder fan = recordFrame(size, Fill::Fan);
+    ImageSurface surface(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
+    const QPen edge(colorOf(kEdgeColor), 0);
+    const QPen red(colorOf(kFillColor), 0);
+    for (auto _ : state) {
+        surface.Cls();
+        QPainter painter(&surface.paintDevice());
+        for (std::size_t k = 0; k < fan.lines.size(); ++k) {
+            painter.setPen(fan.colors[k] == kEdgeColor ? edge : red);
+            painter.drawLine(fan.lines[k]);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(surface.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["line_px"] = pixelsOf(fan.lines, size);
+    state.counters["lines"] = static_cast<double>(fan.lines.size());
+}
+
+std::string suffix(Size size) {
+    return "/" + std::to_string(size.w) + "/" + std::to_string(size.h);
+}
+
+void registerAll() {
+    const std::pair<const char*, Fill> fills[] = {
+        {"wire", Fill::Wire}, {"flood", Fill::Flood}, {"fan", Fill::Fan}};
+    for (const Size size : kSizes) {
+        for (const auto& [name, fill] : fills) {
+            benchmark::RegisterBenchmark(("BM_Frame/" + std::string(name) + suffix(size)).c_str(),
+                                         frameBench, size, fill)
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark(("BM_QPainterPolygons" + suffix(size)).c_str(), polygonsBench,
+                                     size)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_QPainterFan" + suffix(size)).c_str(), painterFanBench,
+                                     size)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Clear" + suffix(size)).c_str(), clearBench, size)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+}  // namespace
+}  // namespace zentrel
+
+int main(int argc, char** argv) {
+    zentrel::registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

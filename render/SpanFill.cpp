@@ -1,0 +1,187 @@
+#include "SpanFill.h"
+
+#include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace zentrel {
+
+namespace {
+
+// The first x in [from, end) whose pixel has the border colour, or end. The
+// flood fill spends most of its time here, so four pixels are compared at once
+// where the processor allows.
+int findBorder(const QRgb* row, int from, int end, QRgb border) {
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(border));
+    for (; end - from >= 4; from += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + from));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi32(four, wanted)));
+        if (hits != 0) {
+            return from + std::countr_zero(hits) / 4;
+        }
+    }
+#endif
+    for (; from < end; ++from) {
+        if (row[from] == border) {
+            break;
+        }
+    }
+    return from;
+}
+
+// The last x in [first, end) whose pixel has the border colour, or first - 1.
+int findBorderBackwards(const QRgb* row, int first, int end, QRgb border) {
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(border));
+    for (; end - first >= 4; end -= 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + end - 4));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi32(four, wanted)));
+        if (hits != 0) {
+            return end - 4 + (31 - std::countl_zero(hits)) / 4;
+        }
+    }
+#endif
+    for (--end; end >= first; --end) {
+        if (row[end] == border) {
+            break;
+        }
+    }
+    return end;
+}
+
+// Sets [from, end) to one colour, four pixels per store where possible.
+void fillPixels(QRgb* row, int from, int end, QRgb color) {
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; end - from >= 4; from += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + from), four);
+    }
+#endif
+    std::fill(row + from, row + end, color);
+}
+
+// The fill walks on row after row under the run just painted; on a large
+// picture those rows are not cached, so the one after next is asked for now
+// and arrives while the next is painted.
+void prefetchRow(const QImage& image, int y, const SpanFill::Run& run) {
+    if (y < 0 || y >= image.height()) {
+        return;
+    }
+    const QRgb* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    constexpr int kPixelsPerCacheLine = 16;
+    for (int x = run.left; x <= run.right; x += kPixelsPerCacheLine) {
+        __builtin_prefetch(row + x, 1);
+    }
+}
+
+}  // namespace
+
+void SpanFill::start(int rowCount) {
+    const auto rows = static_cast<std::size_t>(rowCount);
+    if (rowGeneration_.size() != rows) {
+        // Stamps left from another size are all older than the next
+        // generation, so they never count; only the length has to follow.
+        rowGeneration_.resize(rows, 0);
+        paintedRuns_.resize(rows);
+    }
+    ++generation_;
+    if (generation_ == 0) {
+        // Wrapped: old stamps could now match, so clear them once.
+        std::fill(rowGeneration_.begin(), rowGeneration_.end(), std::uint16_t{0});
+        generation_ = 1;
+    }
+}
+
+const SpanFill::Run* SpanFill::paintedRunAt(int y, int x) const {
+    if (rowGeneration_[y] != generation_) {
+        return nullptr;
+    }
+    const std::vector<Run>& runs = paintedRuns_[y];
+    auto after = std::upper_bound(runs.begin(), runs.end(), x,
+                                  [](int v, const Run& r) { return v < r.left; });
+    if (after == runs.begin()) {
+        return nullptr;
+    }
+    const Run& run = *(after - 1);
+    return run.right >= x ? &run : nullptr;
+}
+
+// Paints the whole run of non-border pixels through x on row y and records it.
+// Every run the fill paints reaches from border to border (or the picture's
+// side), so a pixel that is not of the border colour and not in a recorded run
+// lies in a run with nothing painted yet: red that was already there is filled
+// over like any other colour, and only the border colour stops the fill.
+SpanFill::Run SpanFill::paintRun(QImage& image, int y, int x) {
+    QRgb* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const Run run{findBorderBackwards(row, 0, x, border_) + 1,
+                  findBorder(row, x, image.width(), border_) - 1};
+    fillPixels(row, run.left, run.right + 1, color_);
+
+    std::vector<Run>& runs = paintedRuns_[y];
+    if (rowGeneration_[y] != generation_) {
+        runs.clear();
+        rowGeneration_[y] = generation_;
+    }
+    runs.insert(std::upper_bound(runs.begin(), runs.end(), run.left,
+                                 [](int v, const Run& r) { return v < r.left; }),
+                run);
+    return run;
+}
+
+// Fills every run on row s.y that touches the parent run [s.left, s.right] of
+// the row it came from. Each run found continues in the same direction; the
+// parts of it that stick out past the parent run also go back the other way,
+// which is how the fill turns round corners and U-bends.
+void SpanFill::fillRowFrom(QImage& image, const Span& s) {
+    if (s.y < 0 || s.y >= image.height()) {
+        return;
+    }
+    const QRgb* const row = reinterpret_cast<const QRgb*>(image.constScanLine(s.y));
+    int x = s.left;
+    while (x <= s.right) {
+        if (row[x] == border_) {
+            ++x;
+            continue;
+        }
+        if (const Run* done = paintedRunAt(s.y, x)) {
+            x = done->right + 2;  // right + 1 is a border pixel or off the picture
+            continue;
+        }
+        const Run run = paintRun(image, s.y, x);
+        prefetchRow(image, s.y + 2 * s.dy, run);
+        pending_.push_back({s.y + s.dy, run.left, run.right, s.dy});
+        if (run.left < s.left) {
+            pending_.push_back({s.y - s.dy, run.left, s.left - 1, -s.dy});
+        }
+        if (run.right > s.right) {
+            pending_.push_back({s.y - s.dy, s.right + 1, run.right, -s.dy});
+        }
+        x = run.right + 2;
+    }
+}
+
+// A span fill: each row is painted a whole run at a time and the rows above
+// and below are searched only under the run they were reached from, so a pixel
+// is looked at about once. Pending spans wait on a stack, never in recursion.
+void SpanFill::fill(QImage& image, int x, int y, QRgb border, QRgb color) {
+    border_ = border;
+    color_ = color;
+    start(image.height());
+    // The seed's run goes first, through scanLine: a picture shared with a
+    // copy is detached there, before any row pointer is held.
+    const Run seed = paintRun(image, y, x);
+    pending_.clear();
+    pending_.push_back({y + 1, seed.left, seed.right, +1});
+    pending_.push_back({y - 1, seed.left, seed.right, -1});
+    while (!pending_.empty()) {
+        const Span s = pending_.back();
+        pending_.pop_back();
+        fillRowFrom(image, s);
+    }
+}
+
+}  // namespace zentrel

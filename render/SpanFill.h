@@ -1,0 +1,47 @@
+// The flood fill on an image's pixels (Format_RGB32): iterative, four-connected,
+// filling every pixel connected to the seed that is not of the border colour.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <cstdint>
+#include <vector>
+
+namespace zentrel {
+
+class SpanFill {
+  public:
+    // The seed must be a pixel of the image that is not of the border colour.
+    void fill(QImage& image, int x, int y, QRgb border, QRgb color);
+
+    struct Run {
+        int left;
+        int right;
+    };
+
+  private:
+    struct Span {
+        int y;      // row to scan
+        int left;   // the run on row y - dy that this row is reached from
+        int right;  //
+        int dy;     // +1 going down, -1 going up
+    };
+
+    void start(int rows);
+    const Run* paintedRunAt(int y, int x) const;
+    Run paintRun(QImage& image, int y, int x);
+    void fillRowFrom(QImage& image, const Span& s);
+
+    QRgb border_ = 0;
+    QRgb color_ = 0;
+    // What the current fill has painted, row by row, as runs sorted by their
+    // left end. A row's runs belong to the current fill only when its stamp
+    // equals the fill's generation, so a new fill starts by stepping the
+    // generation and nothing is cleared (until the counter wraps).
+    std::vector<std::vector<Run>> paintedRuns_;
+    std::vector<std::uint16_t> rowGeneration_;
+    std::uint16_t generation_ = 0;
+    std::vector<Span> pending_;
+};
+
+}  // namespace zentrel
