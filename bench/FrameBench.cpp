@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,10 +125,11 @@ double pixelsOf(const std::vector<QLineF>& lines, Size size) {
     return total;
 }
 
-void frameBench(benchmark::State& state, Size size, Fill fill) {
+void frameBench(benchmark::State& state, ImageSurface* picture, Fill fill) {
+    const Size size{picture->widthPx(), picture->heightPx()};
+    ImageSurface& surface = *picture;
     const Scene start = turnedScene(size);
     AllMarks marks(fill);
-    ImageSurface surface(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
     for (auto _ : state) {
         Scene s = start;
         Frame frame(s, marks, surface);
@@ -140,8 +142,8 @@ void frameBench(benchmark::State& state, Size size, Fill fill) {
     }
 }
 
-void clearBench(benchmark::State& state, Size size) {
-    ImageSurface surface(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
+void clearBench(benchmark::State& state, ImageSurface* picture) {
+    ImageSurface& surface = *picture;
     for (auto _ : state) {
         surface.Cls();
         benchmark::DoNotOptimize(surface.image().constBits());
@@ -155,13 +157,14 @@ QColor colorOf(std::int32_t bgr) {
 
 // The flood frame draws each face as three edges followed by its fill, so
 // every three recorded lines are one face, from p1, p2 and p3.
-void polygonsBench(benchmark::State& state, Size size) {
+void polygonsBench(benchmark::State& state, ImageSurface* picture) {
+    const Size size{picture->widthPx(), picture->heightPx()};
+    ImageSurface& surface = *picture;
     const Recorder flood = recordFrame(size, Fill::Flood);
     std::vector<std::array<QPointF, 3>> faces;
     for (std::size_t k = 0; k + 2 < flood.lines.size(); k += 3) {
         faces.push_back({flood.lines[k].p1(), flood.lines[k + 1].p1(), flood.lines[k + 2].p1()});
     }
-    ImageSurface surface(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
     const QPen edge(colorOf(kEdgeColor), 0);  // width 0: cosmetic, one pixel
     const QColor red = colorOf(kFillColor);
     for (auto _ : state) {
@@ -181,9 +184,10 @@ void polygonsBench(benchmark::State& state, Size size) {
 
 // The fan frame's own segments drawn by QPainter instead: the measurement
 // behind rasterizing lines ourselves.
-void painterFanBench(benchmark::State& state, Size size) {
+void painterFanBench(benchmark::State& state, ImageSurface* picture) {
+    const Size size{picture->widthPx(), picture->heightPx()};
+    ImageSurface& surface = *picture;
     const Recorder fan = recordFrame(size, Fill::Fan);
-    ImageSurface surface(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
     const QPen edge(colorOf(kEdgeColor), 0);
     const QPen red(colorOf(kFillColor), 0);
     for (auto _ : state) {
@@ -205,22 +209,30 @@ std::string suffix(Size size) {
     return "/" + std::to_string(size.w) + "/" + std::to_string(size.h);
 }
 
-void registerAll() {
+// One picture per size, shared by every case of that size, so that all of
+// them draw into the same memory.
+using Pictures = std::vector<std::unique_ptr<ImageSurface>>;
+
+void registerAll(Pictures& pictures) {
     const std::pair<const char*, Fill> fills[] = {
         {"wire", Fill::Wire}, {"flood", Fill::Flood}, {"fan", Fill::Fan}};
     for (const Size size : kSizes) {
+        ImageSurface* picture = pictures
+                                    .emplace_back(std::make_unique<ImageSurface>(
+                                        size.w, size.h, kTwipsPerPixel, kTwipsPerPixel))
+                                    .get();
         for (const auto& [name, fill] : fills) {
             benchmark::RegisterBenchmark(("BM_Frame/" + std::string(name) + suffix(size)).c_str(),
-                                         frameBench, size, fill)
+                                         frameBench, picture, fill)
                 ->Unit(benchmark::kMillisecond);
         }
         benchmark::RegisterBenchmark(("BM_QPainterPolygons" + suffix(size)).c_str(), polygonsBench,
-                                     size)
+                                     picture)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_QPainterFan" + suffix(size)).c_str(), painterFanBench,
-                                     size)
+                                     picture)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_Clear" + suffix(size)).c_str(), clearBench, size)
+        benchmark::RegisterBenchmark(("BM_Clear" + suffix(size)).c_str(), clearBench, picture)
             ->Unit(benchmark::kMillisecond);
     }
 }
@@ -229,7 +241,8 @@ void registerAll() {
 }  // namespace zentrel
 
 int main(int argc, char** argv) {
-    zentrel::registerAll();
+    zentrel::Pictures pictures;
+    zentrel::registerAll(pictures);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

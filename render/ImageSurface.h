@@ -7,7 +7,6 @@
 #include <QPaintDevice>
 #include <QRgb>
 #include <cstdint>
-#include <vector>
 
 #include "DrawingSurface.h"
 #include "LinePixels.h"

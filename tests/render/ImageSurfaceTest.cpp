@@ -69,8 +69,9 @@ TEST(ImageSurface, ResizeKeepsThePictureAtTopLeftAndAddsBackground) {
     ImageSurface s(3, 2, 1, 1);
     s.Line(0, 0, 2, 0, kEdgeColor);
     s.Line(0, 1, 0, 1, kFillColor);
+    s.Line(2, 0, 2, 1, kFillColor);  // steep, so possibly held back until the resize
     s.resize(5, 3);
-    EXPECT_EQ(pictureOf(s), (Picture{"BBB..", "R....", "....."}));
+    EXPECT_EQ(pictureOf(s), (Picture{"BBR..", "R.R..", "....."}));
     s.resize(2, 1);
     EXPECT_EQ(pictureOf(s), (Picture{"BB"}));
     s.resize(0, 4);
@@ -102,6 +103,30 @@ TEST(ImageSurfaceLine, LaterSegmentsCoverEarlierOnesWhateverTheirSlope) {
     s.Line(0, 0, 0, 4, kEdgeColor);
     s.Cls();
     EXPECT_EQ(pictureOf(s), (Picture{".....", ".....", ".....", ".....", "....."}));
+}
+
+TEST(ImageSurfaceLine, EveryOneOfAThousandSteepSegmentsShows) {
+    ImageSurface s(1000, 3, 1, 1);
+    for (int x = 0; x < 1000; ++x) {
+        s.Line(static_cast<float>(x), 0, static_cast<float>(x), 2, kEdgeColor);
+    }
+    EXPECT_EQ(pictureOf(s), Picture(3, std::string(1000, 'B')));
+}
+
+// Long steep segments that start and end at different rows, in any order.
+TEST(ImageSurfaceLine, LongSteepSegmentsShowFromEndToEnd) {
+    ImageSurface s(4, 300, 1, 1);
+    s.Line(1, 150, 1, 10, kEdgeColor);
+    s.Line(0, 0, 0, 299, kEdgeColor);
+    s.Line(2, 299, 2, 200, kEdgeColor);
+    s.Line(3, 70, 3, 70, kEdgeColor);
+    for (int y = 0; y < 300; ++y) {
+        std::string row = "B...";
+        row[1] = y >= 10 && y <= 150 ? 'B' : '.';
+        row[2] = y >= 200 ? 'B' : '.';
+        row[3] = y == 70 ? 'B' : '.';
+        ASSERT_EQ(test::rowOf(s, y), row) << "row " << y;
+    }
 }
 
 TEST(ImageSurface, ACopyOfThePictureKeepsItsPixels) {
