@@ -62,39 +62,38 @@ void Initialize(Scene& s, const float& L) {
     }
 }
 
-// Sine and cosine are taken afresh for every corner; the angle does not change
-// during a call, so every corner turns by the same rotation.
+namespace {
+
+// Turns every corner in the plane of two of its coordinates, a toward b:
+// a' = a c - b s and b' = b c + a s, both from the old values, each rounded
+// once. Sine and cosine are taken afresh for every corner; the angle does not
+// change during a call, so every corner turns by the same rotation.
+void turnCorners(Scene& s, const float& Angle, float Point3D::*a, float Point3D::*b) {
+    for (int k = kFirstCorner; k <= kLastCorner; ++k) {
+        Point3D& p = s.Points[k];
+        const double c = std::cos(double{Angle});
+        const double sn = std::sin(double{Angle});
+        const double oldA = p.*a, oldB = p.*b;
+        p.*a = single(oldA * c - oldB * sn);
+        p.*b = single(oldB * c + oldA * sn);
+    }
+}
+
+}  // namespace
+
+// y = y c - z s, z = z c + y s: +y turns toward +z.
 void RotateCoordinatesX(Scene& s, const float& Angle) {
-    for (int k = kFirstCorner; k <= kLastCorner; ++k) {
-        Point3D& p = s.Points[k];
-        const double c = std::cos(double{Angle});
-        const double sn = std::sin(double{Angle});
-        const double y = p.y, z = p.z;
-        p.y = single(y * c - z * sn);
-        p.z = single(z * c + y * sn);
-    }
+    turnCorners(s, Angle, &Point3D::y, &Point3D::z);
 }
 
+// z = z c - x s, x = x c + z s: +z turns toward +x.
 void RotateCoordinatesY(Scene& s, const float& Angle) {
-    for (int k = kFirstCorner; k <= kLastCorner; ++k) {
-        Point3D& p = s.Points[k];
-        const double c = std::cos(double{Angle});
-        const double sn = std::sin(double{Angle});
-        const double x = p.x, z = p.z;
-        p.x = single(x * c + z * sn);
-        p.z = single(z * c - x * sn);
-    }
+    turnCorners(s, Angle, &Point3D::z, &Point3D::x);
 }
 
+// x = x c - y s, y = y c + x s: +x turns toward +y.
 void RotateCoordinatesZ(Scene& s, const float& Angle) {
-    for (int k = kFirstCorner; k <= kLastCorner; ++k) {
-        Point3D& p = s.Points[k];
-        const double c = std::cos(double{Angle});
-        const double sn = std::sin(double{Angle});
-        const double x = p.x, y = p.y;
-        p.x = single(x * c - y * sn);
-        p.y = single(y * c + x * sn);
-    }
+    turnCorners(s, Angle, &Point3D::x, &Point3D::y);
 }
 
 float ProjectCoordinate(float v, float z, float POV, float Center) {
