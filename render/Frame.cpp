@@ -53,6 +53,10 @@ void Frame::PipeLine() {
     if (marks_.checked(Mark::RotateZ)) {
         RotateCoordinatesZ(scene_, scene_.DeltaTheta);
     }
+    PipeLineWithoutTurning();
+}
+
+void Frame::PipeLineWithoutTurning() {
     if (marks_.checked(Mark::Painter)) {
         SortByZDepth(scene_);
     }

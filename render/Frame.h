@@ -16,9 +16,12 @@ class Frame {
     Frame(Scene& scene, const Marks& marks, DrawingSurface& surface)
         : scene_(scene), marks_(marks), surface_(surface) {}
 
-    // Rotations X, Y, Z, depth sort, back-face pass, projection (each under its
-    // mark), then DrawCube.
+    // Rotations X, Y, Z, then the stages of PipeLineWithoutTurning.
     void PipeLine();
+    // Depth sort, back-face pass, projection (each under its mark), then
+    // DrawCube: the second half of a frame, which a mouse drag runs after its
+    // own turn.
+    void PipeLineWithoutTurning();
     // Clears the face list and the picture, then draws every face slot that
     // culling lets through, filling it when shading is marked.
     void DrawCube();

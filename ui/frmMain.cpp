@@ -658,16 +658,8 @@ void frmMain::PictureBox1_MouseMove(int, float X, float Y) {
         RotateCoordinatesY(scene_, angle);
     }
     scene_.LastMouse = MousePosition{X, Y};
-    if (mnuPainter->isChecked()) {
-        SortByZDepth(scene_);
-    }
-    if (mnuBackFace->isChecked()) {
-        BackFaceCulling(scene_);
-    }
-    if (mnuProjection->isChecked()) {
-        CalculatePointProjections(scene_);
-    }
-    DrawCube();
+    frame_.PipeLineWithoutTurning();
+    showFrame();
 }
 
 void frmMain::PictureBox1_MouseUp(int, float, float) {
