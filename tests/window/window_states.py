@@ -2,8 +2,11 @@
 restore brings back the window and the cube as they were, and a run that ends maximized
 or minimized leaves the stored bounds alone."""
 
+import time
+
 from harness import (
     BLUE,
+    Failure,
     TWIPS_PER_PIXEL,
     Desktop,
     animating,
@@ -14,6 +17,16 @@ from harness import (
     main,
     wait_for,
 )
+
+def wait_for_maybe(probe, timeout):
+    """True as soon as probe() holds, False if it never did within timeout seconds."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if probe():
+            return True
+        time.sleep(0.02)
+    return False
+
 
 PLANTED = {"MainLeft": "3000", "MainTop": "1500", "MainWidth": "6000", "MainHeight": "7200"}
 PLANTED_PX = tuple(int(PLANTED[k]) // TWIPS_PER_PIXEL for k in ("MainLeft", "MainTop", "MainWidth", "MainHeight"))
@@ -40,8 +53,21 @@ def wait_normal_at_planted(desktop, program, what):
         detail=lambda: f"{desktop.wm_state(window)}, {desktop.net_wm_state(window).strip()}, "
         f"outer bounds {desktop.outer_geometry(window)} instead of {PLANTED_PX}",
     )
-    # Resize rebuilt the cube for the same width: it is where it was, the same size.
-    check_cube_placement(desktop, window, wait_for(f"{what}: the cube", lambda: outline(desktop, window)))
+    # Resize rebuilt the cube for the same width: it is where it was, the same size. A resize
+    # draws nothing, so until the next tick the area may still show the top-left of the
+    # picture drawn at the other size; wait for a frame drawn after the restore.
+    def placed():
+        box = outline(desktop, window)
+        if box is None:
+            return False
+        try:
+            check_cube_placement(desktop, window, box)
+        except Failure:
+            return False
+        return True
+
+    if not wait_for_maybe(placed, timeout=5.0):
+        check_cube_placement(desktop, window, wait_for(f"{what}: the cube", lambda: outline(desktop, window)))
     check(animating(desktop, client_rect(desktop, window)), f"{what}: the cube does not turn")
 
 
