@@ -1,6 +1,7 @@
-// Every text-to-number and text-to-mark conversion on arbitrary bytes. Besides
-// "no crash", a value that is accepted must be one the program can use, and
-// what the program writes must read back as the same value.
+// Every text-to-number and text-to-mark conversion, and the web host check,
+// on arbitrary bytes. Besides "no crash", a value that is accepted must be one
+// the program can use, and what the program writes must read back as the same
+// value.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "Conversions.h"
+#include "WebAddress.h"
 
 using namespace zentrel;
 
@@ -52,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
     }
+    if (webSiteAddress(text).has_value() != isValidWebHost(text))
+        std::abort();  // every host that passes the check makes an address
     (void)trimSpaces(text);
     return 0;
 }

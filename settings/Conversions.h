@@ -50,10 +50,4 @@ std::string formatInt32(std::int32_t value);
 // "True" or "False".
 std::string formatMark(bool value);
 
-// A host name as it may stand in an http address: labels of 1 to 63 ASCII
-// letters, digits and hyphens (not starting or ending with a hyphen) joined by
-// dots, 253 characters at most, optionally followed by ":port" with a port of
-// 1 to 65535. Nothing else (no spaces, no user, no path).
-bool isValidWebHost(std::string_view text);
-
 }  // namespace zentrel

@@ -8,13 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "Conversions.h"
+#include "Twips.h"
+#include "WebAddress.h"
 
 namespace zentrel {
 
@@ -71,7 +71,8 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
       PictureBox1(new PictureBox(clientArea_)),
       txtFaces(new QLineEdit(PictureBox1)),
       Timer1(new AnimationTimer(this)),
-      frame_(scene_, *this, PictureBox1->surface()) {
+      frame_(scene_, *this, PictureBox1->surface()),
+      bounds_(*this) {
     setWindowTitle(QStringLiteral("3D Cube Rotation"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zentrel.svg")));
     setCentralWidget(clientArea_);
@@ -94,7 +95,7 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
     buildMenus();
     connectCommands();
 
-    const TwipsScale s = scale();
+    const TwipsScale s = TwipsScale::of(*this);
     resize(s.toPixelsX(kClientWidth).value_or(1),
            s.toPixelsY(kClientHeight).value_or(1) + menuBar()->sizeHint().height());
     Form_Load();
@@ -251,124 +252,30 @@ void frmMain::setChecked(StoredMark m, bool on) {
 
 // ---- Outer bounds --------------------------------------------------------
 
-QMargins frmMain::frameMargins() const {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
-
-float frmMain::boundTwips(Bound b, int px) const {
-    const WrittenBound& w = written_[b];
-    if (w.set && w.px == px) {
-        return w.twips;
-    }
-    const TwipsScale s = scale();
-    return (b == kLeft || b == kWidth) ? s.fromPixelsX(px) : s.fromPixelsY(px);
-}
-
 float frmMain::Left() const {
-    return boundTwips(kLeft, frameGeometry().x());
+    return bounds_.left();
 }
 float frmMain::Top() const {
-    return boundTwips(kTop, frameGeometry().y());
+    return bounds_.top();
 }
 float frmMain::Width() const {
-    return boundTwips(kWidth, frameGeometry().width());
+    return bounds_.width();
 }
 float frmMain::Height() const {
-    return boundTwips(kHeight, frameGeometry().height());
+    return bounds_.height();
 }
 
 bool frmMain::setLeft(float twips) {
-    return writeBound(kLeft, twips);
+    return bounds_.setLeft(twips);
 }
 bool frmMain::setTop(float twips) {
-    return writeBound(kTop, twips);
+    return bounds_.setTop(twips);
 }
 bool frmMain::setWidth(float twips) {
-    return writeBound(kWidth, twips);
+    return bounds_.setWidth(twips);
 }
 bool frmMain::setHeight(float twips) {
-    return writeBound(kHeight, twips);
-}
-
-bool frmMain::writeBound(Bound b, float twips) {
-    const TwipsScale s = scale();
-    const bool across = b == kLeft || b == kWidth;
-    const std::optional<int> px = across ? s.toPixelsX(twips) : s.toPixelsY(twips);
-    if (!px) {
-        return false;
-    }
-    if (b == kWidth || b == kHeight) {
-        // The client area must keep at least one pixel inside the frame, and
-        // the window must be able to shrink that far (the menu bar sets a floor).
-        const QMargins m = frameMargins();
-        const int client = *px - (across ? m.left() + m.right() : m.top() + m.bottom());
-        const int least = across ? minimumSizeHint().width() : minimumSizeHint().height();
-        if (client < std::max(1, least) || client > QWIDGETSIZE_MAX) {
-            return false;
-        }
-    }
-    written_[b] = WrittenBound{true, twips, *px};
-    applyOuterBounds();
-    return true;
-}
-
-// Places the frame at the written position and sizes the client area so that
-// the frame's outer size is the written one, for the frame as it is known now.
-void frmMain::applyOuterBounds() {
-    const QMargins m = frameMargins();
-    const QRect outer = frameGeometry();
-    const auto wanted = [&](Bound b, int current) {
-        return written_[b].set ? written_[b].px : current;
-    };
-    const int left = wanted(kLeft, outer.x());
-    const int top = wanted(kTop, outer.y());
-    const int width = wanted(kWidth, outer.width()) - m.left() - m.right();
-    const int height = wanted(kHeight, outer.height()) - m.top() - m.bottom();
-    marginsApplied_ = m;
-    if (written_[kLeft].set || written_[kTop].set) {
-        move(left, top);
-    }
-    resize(std::max(1, width), std::max(1, height));
-}
-
-// Once a window manager has put its frame around the window, the frame's size
-// is known: what was written as outer bounds is applied again for that frame.
-// A bound the person or the window manager has changed since is left alone.
-// Only that first decoration is followed: later changes of the frame come from
-// the window manager itself (it drops the borders while maximized), and a
-// resize asked for in the middle of its restoring a window would fight it.
-void frmMain::followFrame() {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        return;
-    }
-    if (!marginsApplied_.isNull()) {
-        return;  // the frame was already known when the bounds were applied
-    }
-    const QMargins m = frameMargins();
-    if (m == marginsApplied_) {
-        return;
-    }
-    const QMargins old = marginsApplied_;
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    const auto keep = [&](Bound b, bool asLeft) {
-        if (written_[b].set && !asLeft) {
-            written_[b].set = false;
-        }
-    };
-    keep(kLeft, outer.x() == written_[kLeft].px || inner.x() - old.left() == written_[kLeft].px);
-    keep(kTop, outer.y() == written_[kTop].px || inner.y() - old.top() == written_[kTop].px);
-    keep(kWidth, inner.width() + old.left() + old.right() == written_[kWidth].px);
-    keep(kHeight, inner.height() + old.top() + old.bottom() == written_[kHeight].px);
-    if (std::none_of(written_.begin(), written_.end(),
-                     [](const WrittenBound& w) { return w.set; })) {
-        marginsApplied_ = m;
-        return;
-    }
-    applyOuterBounds();
+    return bounds_.setHeight(twips);
 }
 
 int frmMain::WindowState() const {
@@ -392,7 +299,7 @@ bool frmMain::event(QEvent* event) {
 
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    followFrame();
+    bounds_.followFrame();
     // Some window managers never activate a new window; the first frame must
     // still be drawn, and the ticks must still start after it.
     QTimer::singleShot(0, this, &frmMain::activateIfNeverActivated);
@@ -400,7 +307,7 @@ void frmMain::showEvent(QShowEvent* event) {
 
 void frmMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    followFrame();
+    bounds_.followFrame();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
@@ -602,26 +509,12 @@ void frmMain::webSiteFailed(int number) {
 // The address is put together from its parts and handed to the desktop as a
 // URL, never as a command line. The animation goes on whatever happens.
 void frmMain::mnuWebSite_Click() {
-    const std::string host = webHost(*store_);
-    if (!isValidWebHost(host)) {
+    const std::optional<QUrl> url = webSiteAddress(webHost(*store_));
+    if (!url) {
         webSiteFailed(kWebErrorBadHost);
         return;
     }
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    const std::size_t colon = host.find(':');
-    url.setHost(qs(host.substr(0, colon)));
-    if (colon != std::string::npos) {
-        int port = 0;
-        std::from_chars(host.data() + colon + 1, host.data() + host.size(), port);
-        url.setPort(port);
-    }
-    url.setPath(QStringLiteral("/3d/"));
-    if (!url.isValid()) {
-        webSiteFailed(kWebErrorBadHost);
-        return;
-    }
-    if (!forms_->openUrl(url)) {
+    if (!forms_->openUrl(*url)) {
         webSiteFailed(kWebErrorNoOpener);
     }
 }

@@ -8,8 +8,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMargins>
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +16,11 @@
 #include "FormServices.h"
 #include "Frame.h"
 #include "Marks.h"
+#include "OuterBounds.h"
 #include "PictureBox.h"
 #include "Scene.h"
 #include "Settings.h"
 #include "SettingsStore.h"
-#include "Twips.h"
 
 class QAction;
 class QLineEdit;
@@ -124,25 +122,6 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     QAction* actionFor(Mark m) const;
     QAction* actionFor(StoredMark m) const;
 
-    // Outer bounds in twips over Qt's pixels. A bound written stays as written
-    // while the window still has the pixel value it was given, so a value read
-    // back does not creep by a rounding every run. The frame's size is known
-    // only once a window manager has decorated the window; until then the
-    // client area is sized as if there were no frame, and followFrame() sizes
-    // it again when the frame turns out to be there.
-    enum Bound { kLeft, kTop, kWidth, kHeight };
-    struct WrittenBound {
-        bool set = false;
-        float twips = 0;
-        int px = 0;
-    };
-    TwipsScale scale() const { return TwipsScale::of(*this); }
-    QMargins frameMargins() const;
-    float boundTwips(Bound b, int px) const;
-    bool writeBound(Bound b, float twips);
-    void applyOuterBounds();
-    void followFrame();
-
     std::unique_ptr<FormServices> forms_;
     std::unique_ptr<SettingsStore> store_;
     Scene scene_;
@@ -151,8 +130,7 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     QLineEdit* txtFaces;
     AnimationTimer* Timer1;
     Frame frame_;
-    std::array<WrittenBound, 4> written_{};
-    QMargins marginsApplied_;
+    OuterBounds bounds_;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuExit = nullptr;

@@ -2,6 +2,7 @@
 // outer bounds in twips. At 96 DPI a pixel is 15 twips.
 #include <QTest>
 
+#include "OuterBounds.h"
 #include "UiTestSupport.h"
 
 namespace zentrel::test {
@@ -148,6 +149,26 @@ TEST_F(Resize, BoundsTheWindowCannotTakeAreRefused) {
     EXPECT_TRUE(window().setLeft(-4000));
     EXPECT_EQ(window().Width(), 5000.0f);
     EXPECT_EQ(window().Height(), 6000.0f);
+}
+
+TEST(OuterBoundsOfAPlainWidget, ReadBackAsWrittenAndRefuseWhatItCannotTake) {
+    QWidget widget;
+    OuterBounds bounds(widget);
+    ASSERT_TRUE(bounds.setLeft(1234.5f));
+    ASSERT_TRUE(bounds.setTop(777.25f));
+    ASSERT_TRUE(bounds.setWidth(5003));
+    ASSERT_TRUE(bounds.setHeight(45));
+    EXPECT_EQ(widget.frameGeometry(), QRect(82, 52, 334, 3));
+    EXPECT_EQ(bounds.left(), 1234.5f);
+    EXPECT_EQ(bounds.top(), 777.25f);
+    EXPECT_EQ(bounds.width(), 5003.0f);
+    EXPECT_EQ(bounds.height(), 45.0f);
+    EXPECT_FALSE(bounds.setHeight(0));  // no pixel would be left
+    EXPECT_FALSE(bounds.setLeft(std::numeric_limits<float>::infinity()));
+    EXPECT_EQ(widget.frameGeometry(), QRect(82, 52, 334, 3));
+    widget.move(widget.pos() + QPoint(0, 1));
+    EXPECT_EQ(bounds.left(), 1234.5f);
+    EXPECT_EQ(bounds.top(), 795.0f);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "OuterBounds.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+
+namespace zentrel {
+
+QMargins OuterBounds::frameMargins() const {
+    const QRect outer = window_.frameGeometry();
+    const QRect inner = window_.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+float OuterBounds::read(Bound b, int px) const {
+    const WrittenBound& w = written_[b];
+    if (w.set && w.px == px) {
+        return w.twips;
+    }
+    const TwipsScale s = scale();
+    return (b == kLeft || b == kWidth) ? s.fromPixelsX(px) : s.fromPixelsY(px);
+}
+
+float OuterBounds::left() const {
+    return read(kLeft, window_.frameGeometry().x());
+}
+float OuterBounds::top() const {
+    return read(kTop, window_.frameGeometry().y());
+}
+float OuterBounds::width() const {
+    return read(kWidth, window_.frameGeometry().width());
+}
+float OuterBounds::height() const {
+    return read(kHeight, window_.frameGeometry().height());
+}
+
+bool OuterBounds::write(Bound b, float twips) {
+    const TwipsScale s = scale();
+    const bool across = b == kLeft || b == kWidth;
+    const std::optional<int> px = across ? s.toPixelsX(twips) : s.toPixelsY(twips);
+    if (!px) {
+        return false;
+    }
+    if (b == kWidth || b == kHeight) {
+        // The client area must keep at least one pixel inside the frame, and
+        // the widget must be able to shrink that far (a menu bar sets a floor).
+        const QMargins m = frameMargins();
+        const int client = *px - (across ? m.left() + m.right() : m.top() + m.bottom());
+        const QSize least = window_.minimumSizeHint();
+        if (client < std::max(1, across ? least.width() : least.height()) ||
+            client > QWIDGETSIZE_MAX) {
+            return false;
+        }
+    }
+    written_[b] = WrittenBound{true, twips, *px};
+    apply();
+    return true;
+}
+
+// Places the frame at the written position and sizes the client area so that
+// the frame's outer size is the written one, for the frame as it is known now.
+void OuterBounds::apply() {
+    const QMargins m = frameMargins();
+    const QRect outer = window_.frameGeometry();
+    const auto wanted = [&](Bound b, int current) {
+        return written_[b].set ? written_[b].px : current;
+    };
+    const int left = wanted(kLeft, outer.x());
+    const int top = wanted(kTop, outer.y());
+    const int width = wanted(kWidth, outer.width()) - m.left() - m.right();
+    const int height = wanted(kHeight, outer.height()) - m.top() - m.bottom();
+    marginsApplied_ = m;
+    if (written_[kLeft].set || written_[kTop].set) {
+        window_.move(left, top);
+    }
+    window_.resize(std::max(1, width), std::max(1, height));
+}
+
+// Once a window manager has put its frame around the widget, the frame's size
+// is known: what was written as outer bounds is applied again for that frame.
+// A bound the person or the window manager has changed since is forgotten.
+// Only that first decoration is followed: later changes of the frame come from
+// the window manager itself (it drops the borders while maximized), and a
+// resize asked for in the middle of its restoring a window would fight it.
+void OuterBounds::followFrame() {
+    if (window_.windowState() &
+        (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return;
+    }
+    if (!marginsApplied_.isNull()) {
+        return;  // the frame was already known when the bounds were applied
+    }
+    const QMargins m = frameMargins();
+    if (m.isNull()) {
+        return;  // not decorated (yet)
+    }
+    // The bounds were applied without a frame, so the client area stood where
+    // the outer bounds were written. A position counts as kept when either the
+    // frame or the client area still stands at it: window managers differ in
+    // which of the two they keep when they add the frame.
+    const QRect inner = window_.geometry();
+    const QRect outer = window_.frameGeometry();
+    const auto forgetUnless = [&](Bound b, bool stillAsWritten) {
+        if (!stillAsWritten) {
+            written_[b].set = false;
+        }
+    };
+    forgetUnless(kLeft, outer.x() == written_[kLeft].px || inner.x() == written_[kLeft].px);
+    forgetUnless(kTop, outer.y() == written_[kTop].px || inner.y() == written_[kTop].px);
+    forgetUnless(kWidth, inner.width() == written_[kWidth].px);
+    forgetUnless(kHeight, inner.height() == written_[kHeight].px);
+    if (std::none_of(written_.begin(), written_.end(),
+                     [](const WrittenBound& w) { return w.set; })) {
+        marginsApplied_ = m;
+        return;
+    }
+    apply();
+}
+
+}  // namespace zentrel
