@@ -8,14 +8,14 @@
 namespace zentrel {
 namespace {
 
-// A number's text split into its parts by scanDecimal. The digit views point
-// into the scanned text.
+// A number's text as the grammar found it: what from_chars is to convert, and
+// the little that from_chars does not say (which end of the range a refusal
+// is at, and whether the number is zero, however large its exponent).
 struct DecimalText {
     bool negative = false;
-    std::string_view intDigits;   // before the point, possibly empty
-    std::string_view fracDigits;  // after the point, possibly empty
-    std::int64_t exponent = 0;    // clamped to +-kExponentLimit
-    std::string_view number;      // the text for from_chars: sign and digits, without a '+'
+    bool zero = true;         // every digit is 0
+    std::int64_t order = 0;   // the value is below 10^order and, unless zero, at least 10^(order-1)
+    std::string_view number;  // the text for from_chars: sign and digits, without a '+'
 };
 
 // Far beyond any exponent that can matter, yet far from overflowing int64
@@ -34,6 +34,15 @@ std::size_t countDigits(std::string_view text, std::size_t from) {
     return end - from;
 }
 
+// The exponent's digits as a number, clamped to kExponentLimit.
+std::int64_t exponentValue(std::string_view digits) {
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        value = std::min(value * 10 + (c - '0'), kExponentLimit);
+    }
+    return value;
+}
+
 // [+|-] digits [. digits] [(e|E) [+|-] digits], at least one digit before the
 // exponent, and nothing else. Anything the grammar does not cover ("0x10",
 // "1,5", "inf", a NUL, a full-width digit) gives nullopt.
@@ -45,16 +54,18 @@ std::optional<DecimalText> scanDecimal(std::string_view text) {
         ++i;
     }
     const std::size_t numberStart = d.negative ? 0 : i;
-    d.intDigits = text.substr(i, countDigits(text, i));
-    i += d.intDigits.size();
+    const std::string_view intDigits = text.substr(i, countDigits(text, i));
+    i += intDigits.size();
+    std::string_view fracDigits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        d.fracDigits = text.substr(i, countDigits(text, i));
-        i += d.fracDigits.size();
+        fracDigits = text.substr(i, countDigits(text, i));
+        i += fracDigits.size();
     }
-    if (d.intDigits.empty() && d.fracDigits.empty()) {
+    if (intDigits.empty() && fracDigits.empty()) {
         return std::nullopt;
     }
+    std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool negativeExponent = false;
@@ -66,61 +77,28 @@ std::optional<DecimalText> scanDecimal(std::string_view text) {
         if (exponentDigits == 0) {
             return std::nullopt;
         }
-        for (std::size_t k = i; k < i + exponentDigits; ++k) {
-            if (d.exponent < kExponentLimit) {
-                d.exponent = d.exponent * 10 + (text[k] - '0');
-            }
-        }
-        d.exponent = std::min(d.exponent, kExponentLimit);
+        exponent = exponentValue(text.substr(i, exponentDigits));
         if (negativeExponent) {
-            d.exponent = -d.exponent;
+            exponent = -exponent;
         }
         i += exponentDigits;
     }
     if (i != text.size()) {
         return std::nullopt;
     }
+    // Where the first non-zero digit stands decides the order of magnitude.
+    const auto firstNonZero = [](std::string_view digits) { return digits.find_first_not_of('0'); };
+    const auto intSize = static_cast<std::int64_t>(intDigits.size());
+    if (const std::size_t k = firstNonZero(intDigits); k != std::string_view::npos) {
+        d.zero = false;
+        d.order = intSize - static_cast<std::int64_t>(k) + exponent;
+    } else if (const std::size_t f = firstNonZero(fracDigits); f != std::string_view::npos) {
+        d.zero = false;
+        d.order = -static_cast<std::int64_t>(f) + exponent;
+    }
     d.number = text.substr(numberStart);
     return d;
 }
-
-// The digits of a DecimalText as one sequence, before and after the point.
-class DigitSequence {
-  public:
-    explicit DigitSequence(const DecimalText& d) : int_(d.intDigits), frac_(d.fracDigits) {}
-
-    std::int64_t size() const { return static_cast<std::int64_t>(int_.size() + frac_.size()); }
-    std::int64_t pointPosition() const { return static_cast<std::int64_t>(int_.size()); }
-    // The digit at position k; 0 outside the written digits.
-    int at(std::int64_t k) const {
-        if (k < 0 || k >= size()) {
-            return 0;
-        }
-        const auto u = static_cast<std::size_t>(k);
-        return (u < int_.size() ? int_[u] : frac_[u - int_.size()]) - '0';
-    }
-    // Position of the first non-zero digit, or nullopt when every digit is 0.
-    std::optional<std::int64_t> firstNonZero() const {
-        for (std::int64_t k = 0; k < size(); ++k) {
-            if (at(k) != 0) {
-                return k;
-            }
-        }
-        return std::nullopt;
-    }
-    bool anyNonZeroFrom(std::int64_t from) const {
-        for (std::int64_t k = std::max<std::int64_t>(from, 0); k < size(); ++k) {
-            if (at(k) != 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    std::string_view int_;
-    std::string_view frac_;
-};
 
 // The text as it may appear inside a message: cut short when long, control
 // characters shown as '?'. A cut never splits a UTF-8 sequence.
@@ -160,28 +138,27 @@ ParseResult<T> failure(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-// Rounds the decimal number to the nearest whole number, a half to the even
-// one, exactly: the decision looks at the written digits, never at a binary
-// approximation (2.5000000000000000001 is nearer 3 than 2).
-std::optional<std::int64_t> roundedMagnitude(const DecimalText& d) {
-    const DigitSequence digits(d);
-    const std::optional<std::int64_t> first = digits.firstNonZero();
-    if (!first) {
-        return 0;
+// The number converted by from_chars. From a value out of its range,
+// from_chars reports both ends alike: a number below 1 can only have
+// underflowed, and is 0.
+template <typename T>
+ParseResult<T> convert(const DecimalText& d, std::string_view text) {
+    T value = 0;
+    const char* const end = d.number.data() + d.number.size();
+    const auto [ptr, ec] = std::from_chars(d.number.data(), end, value, std::chars_format::general);
+    if (ptr != end) {
+        return failure<T>(notANumber(text));
     }
-    const std::int64_t point = digits.pointPosition() + d.exponent;
-    // Eleven or more integer digits are at least 10^10, beyond 32 bits.
-    if (point - *first > 10) {
-        return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        if (d.order <= 0) {
+            return {d.negative ? -T{0} : T{0}, {}};
+        }
+        return failure<T>(tooLarge(text, d.negative));
     }
-    std::int64_t whole = 0;
-    for (std::int64_t k = *first; k < point; ++k) {
-        whole = whole * 10 + digits.at(k);
+    if (ec != std::errc()) {
+        return failure<T>(notANumber(text));
     }
-    const int next = point >= 0 ? digits.at(point) : 0;
-    const bool roundUp =
-        next > 5 || (next == 5 && (digits.anyNonZeroFrom(point + 1) || whole % 2 == 1));
-    return roundUp ? whole + 1 : whole;
+    return {value, {}};
 }
 
 }  // namespace
@@ -200,41 +177,28 @@ ParseResult<float> parseSingle(std::string_view text) {
     if (!d) {
         return failure<float>(notANumber(text));
     }
-    float value = 0;
-    const char* const end = d->number.data() + d->number.size();
-    const auto [ptr, ec] =
-        std::from_chars(d->number.data(), end, value, std::chars_format::general);
-    if (ptr != end) {
-        return failure<float>(notANumber(text));
-    }
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars reports both ends of the range alike. A number below 1
-        // that is out of range can only have underflowed: it is 0.
-        const DigitSequence digits(*d);
-        const std::int64_t order = digits.pointPosition() + d->exponent - *digits.firstNonZero();
-        if (order <= 0) {
-            return {d->negative ? -0.0f : 0.0f, {}};
-        }
-        return failure<float>(tooLarge(text, d->negative));
-    }
-    if (ec != std::errc()) {
-        return failure<float>(notANumber(text));
-    }
-    return {value, {}};
+    return convert<float>(*d, text);
 }
 
+// Converted to the nearest double first, then rounded to a whole number. A
+// double holds every 32-bit integer and its halves exactly, so only a text
+// within a few parts in 10^16 of a half is taken as that half.
 ParseResult<std::int32_t> parseInt32(std::string_view text) {
     const std::optional<DecimalText> d = scanDecimal(trimSpaces(text));
     if (!d) {
         return failure<std::int32_t>(notANumber(text));
     }
-    const std::optional<std::int64_t> magnitude = roundedMagnitude(*d);
-    const std::int64_t limit = d->negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
-                                           : std::int64_t{std::numeric_limits<std::int32_t>::max()};
-    if (!magnitude || *magnitude > limit) {
+    const ParseResult<double> exact = convert<double>(*d, text);
+    if (!exact.value) {
+        return failure<std::int32_t>(exact.error);
+    }
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double whole = std::nearbyint(*exact.value);
+    if (whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max()) {
         return failure<std::int32_t>(tooLarge(text, d->negative));
     }
-    return {static_cast<std::int32_t>(d->negative ? -*magnitude : *magnitude), {}};
+    return {static_cast<std::int32_t>(whole), {}};
 }
 
 ParseResult<std::int32_t> parseInterval(std::string_view text) {
@@ -272,7 +236,7 @@ std::optional<bool> parseMark(std::string_view text) {
     if (!d) {
         return std::nullopt;
     }
-    return DigitSequence(*d).firstNonZero().has_value();
+    return !d->zero;
 }
 
 std::string formatSingle(float value) {

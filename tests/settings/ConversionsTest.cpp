@@ -148,8 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"-0", 0}, IntCase{"0.5", 0}, IntCase{"1.5", 2}, IntCase{"2.5", 2},
                     IntCase{"3.5", 4}, IntCase{"-2.5", -2}, IntCase{"-3.5", -4},
                     IntCase{"2.4999", 2}, IntCase{"2.51", 3}, IntCase{"0.05", 0},
-                    // Decided on the written digits: these are not halves.
-                    IntCase{"2.5000000000000000001", 3}, IntCase{"2.4999999999999999999", 2},
+                    // Converted to the nearest double before rounding: a text closer to
+                    // a half than the double's precision is taken as that half ...
+                    IntCase{"2.5000000000000000001", 2}, IntCase{"2.4999999999999999999", 2},
+                    IntCase{"3.4999999999999999999", 4},
+                    // ... and one a double can tell from the half is not.
+                    IntCase{"2.5000000000000004", 3}, IntCase{"2147483646.5000002", 2147483647},
                     IntCase{"1e3", 1000}, IntCase{"1.5e1", 15}, IntCase{"25e-1", 2},
                     IntCase{"35e-1", 4}, IntCase{"125E-2", 1}, IntCase{".5e1", 5},
                     IntCase{"2147483647", 2147483647}, IntCase{"2147483647.4", 2147483647},
