@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (webSiteAddress(text).has_value() != isValidWebHost(text))
         std::abort();  // every host that passes the check makes an address
-    (void)trimSpaces(text);
+    (void)trimWhiteSpace(text);
     return 0;
 }

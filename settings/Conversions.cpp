@@ -100,8 +100,104 @@ std::optional<DecimalText> scanDecimal(std::string_view text) {
     return d;
 }
 
-// The text as it may appear inside a message: cut short when long, control
-// characters shown as '?'. A cut never splits a UTF-8 sequence.
+// One UTF-8 sequence: the code point it stands for and its length in bytes,
+// or a length of 0 where the bytes are not a well-formed sequence.
+struct CodePoint {
+    char32_t value = 0;
+    std::size_t length = 0;
+};
+
+CodePoint decodeUtf8(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    // The length, the lead byte's payload and the least code point of each
+    // length (shorter-than-needed forms are not well-formed).
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, least = 0x10000;
+    } else {
+        return {};
+    }
+    if (text.size() - i < length) {
+        return {};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return {};
+        }
+        value = (value << 6) | (byte(i + k) & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return {};
+    }
+    return {value, length};
+}
+
+// Unicode's white space: what a person sees as nothing but a gap, or a line break.
+bool isWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// A character that shows as nothing, or as something else, where a message
+// quotes it: control characters, white space other than the plain space, and
+// the characters of no width that steer the layout.
+bool isInvisible(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (isWhiteSpace(c) && c != 0x20) || c == 0xAD ||
+           c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
+}
+
+// The length of the white-space character that starts at i, or 0.
+std::size_t whiteSpaceAt(std::string_view text, std::size_t i) {
+    const CodePoint c = decodeUtf8(text, i);
+    return c.length != 0 && isWhiteSpace(c.value) ? c.length : 0;
+}
+
+// The length of the white-space character that ends the text, or 0.
+std::size_t whiteSpaceAtEnd(std::string_view text) {
+    for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
+        if (whiteSpaceAt(text, text.size() - length) == length) {
+            return length;
+        }
+    }
+    return 0;
+}
+
+// "\t", "\n" and "\r" for the usual three, "<U+00A0>" for any other.
+std::string visibleEscape(char32_t c) {
+    switch (c) {
+        case '\t':
+            return "\\t";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        default: {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            std::string digits;
+            for (char32_t rest = c; rest != 0 || digits.size() < 4; rest >>= 4) {
+                digits.insert(digits.begin(), kHex[rest & 0xF]);
+            }
+            return "<U+" + digits + ">";
+        }
+    }
+}
+
+// The text as it may appear inside a message: cut short when long, the
+// characters a person cannot see shown as escapes. A cut never splits a UTF-8
+// sequence; bytes that are not UTF-8 are left as they are.
 std::string quoted(std::string_view text) {
     constexpr std::size_t kShown = 20;
     bool cut = false;
@@ -114,16 +210,22 @@ std::string quoted(std::string_view text) {
         cut = true;
     }
     std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7F) ? '?' : c;
+    for (std::size_t i = 0; i < text.size();) {
+        const CodePoint c = decodeUtf8(text, i);
+        const std::size_t length = std::max<std::size_t>(c.length, 1);
+        if (c.length != 0 && isInvisible(c.value)) {
+            out += visibleEscape(c.value);
+        } else {
+            out += text.substr(i, length);
+        }
+        i += length;
     }
     out += cut ? "...\"" : "\"";
     return out;
 }
 
 std::string notANumber(std::string_view text) {
-    if (trimSpaces(text).empty()) {
+    if (trimWhiteSpace(text).empty()) {
         return "Nothing was entered.";
     }
     return quoted(text) + " is not a number.";
@@ -163,17 +265,18 @@ ParseResult<T> convert(const DecimalText& d, std::string_view text) {
 
 }  // namespace
 
-std::string_view trimSpaces(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos) {
-        return {};
+std::string_view trimWhiteSpace(std::string_view text) {
+    while (const std::size_t n = text.empty() ? 0 : whiteSpaceAt(text, 0)) {
+        text.remove_prefix(n);
     }
-    const std::size_t end = text.find_last_not_of(' ');
-    return text.substr(begin, end - begin + 1);
+    while (const std::size_t n = whiteSpaceAtEnd(text)) {
+        text.remove_suffix(n);
+    }
+    return text;
 }
 
 ParseResult<float> parseSingle(std::string_view text) {
-    const std::optional<DecimalText> d = scanDecimal(trimSpaces(text));
+    const std::optional<DecimalText> d = scanDecimal(trimWhiteSpace(text));
     if (!d) {
         return failure<float>(notANumber(text));
     }
@@ -184,7 +287,7 @@ ParseResult<float> parseSingle(std::string_view text) {
 // double holds every 32-bit integer and its halves exactly, so only a text
 // within a few parts in 10^16 of a half is taken as that half.
 ParseResult<std::int32_t> parseInt32(std::string_view text) {
-    const std::optional<DecimalText> d = scanDecimal(trimSpaces(text));
+    const std::optional<DecimalText> d = scanDecimal(trimWhiteSpace(text));
     if (!d) {
         return failure<std::int32_t>(notANumber(text));
     }
@@ -210,7 +313,7 @@ ParseResult<std::int32_t> parseInterval(std::string_view text) {
 }
 
 std::optional<bool> parseMark(std::string_view text) {
-    const std::string_view t = trimSpaces(text);
+    const std::string_view t = trimWhiteSpace(text);
     const auto equalsIgnoringCase = [t](std::string_view lower) {
         if (t.size() != lower.size()) {
             return false;

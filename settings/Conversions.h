@@ -13,31 +13,36 @@
 namespace zentrel {
 
 // A converted value, or no value and a short sentence saying why, meant for a
-// person (for example "\"12abc\" is not a number.").
+// person (for example "\"12abc\" is not a number."). Where the sentence quotes
+// the text, the characters a person cannot see are shown as escapes: \t, \n,
+// \r, and <U+00A0> for the no-break space and any other.
 template <typename T>
 struct ParseResult {
     std::optional<T> value;
     std::string error;
 };
 
-// The text without its leading and trailing ' ' characters (only spaces).
-std::string_view trimSpaces(std::string_view text);
+// The text without the white space around it: spaces, tabs, line breaks,
+// the no-break space and the other Unicode spaces (UTF-8).
+std::string_view trimWhiteSpace(std::string_view text);
 
-// A decimal number: surrounding spaces, an optional '+' or '-', digits with an
-// optional point, an optional exponent ("2.5e-3"). No hexadecimal, no digit
-// grouping, no "nan" or "inf". Correctly rounded to the nearest float; a value
-// beyond the float range is refused, a tiny one becomes 0 or a subnormal.
+// A decimal number: surrounding white space (as trimWhiteSpace), an optional
+// '+' or '-', digits with an optional point, an optional exponent ("2.5e-3").
+// No hexadecimal, no digit grouping, no "nan" or "inf". Correctly rounded to
+// the nearest float; a value beyond the float range is refused, a tiny one
+// becomes 0 or a subnormal.
 ParseResult<float> parseSingle(std::string_view text);
 
-// The same texts as parseSingle, rounded to the nearest whole number (a half
-// goes to the even one: "2.5" gives 2), refused outside the 32-bit range.
+// The same texts as parseSingle, taken to the nearest double and rounded from
+// there to the nearest whole number (a half goes to the even one: "2.5" gives
+// 2), refused outside the 32-bit range.
 ParseResult<std::int32_t> parseInt32(std::string_view text);
 
 // A timer interval in milliseconds: parseInt32, and not negative ("-0" is 0).
 ParseResult<std::int32_t> parseInterval(std::string_view text);
 
 // "True" or "False" in any letter case, or a number (0 is false, anything
-// else true), with surrounding spaces allowed; anything else has no value.
+// else true), with surrounding white space allowed; anything else has no value.
 std::optional<bool> parseMark(std::string_view text);
 
 // The shortest text that reads back as the same float: "0.02", "9350",

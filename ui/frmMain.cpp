@@ -460,7 +460,7 @@ template <typename T, typename Parse>
 std::optional<T> frmMain::askFor(const char* prompt, const char* title, const std::string& proposed,
                                  Parse parse) {
     const std::string answer = forms_->inputBox(prompt, title, proposed);
-    if (trimSpaces(answer).empty()) {
+    if (trimWhiteSpace(answer).empty()) {
         return std::nullopt;
     }
     ParseResult<T> result = parse(answer);

@@ -20,6 +20,10 @@ using namespace std::string_literals;
 
 const std::string kMegabyteOfOnes(1 << 20, '1');
 const std::string kFullWidthTwelve = "\xEF\xBC\x91\xEF\xBC\x92";  // U+FF11 U+FF12
+const std::string kNoBreakSpace = "\xC2\xA0";                     // U+00A0
+const std::string kIdeographicSpace = "\xE3\x80\x80";             // U+3000
+const std::string kEmSpace = "\xE2\x80\x83";                      // U+2003
+const std::string kZeroWidthSpace = "\xE2\x80\x8B";               // U+200B, not white space
 
 bool sameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -50,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ParseSingleAccepts,
     testing::Values(SingleCase{"0.02", 0x1.47ae14p-6f}, SingleCase{"9350", 9350.0f},
                     SingleCase{"  9350  ", 9350.0f}, SingleCase{"+1.5", 1.5f},
+                    // Any white space around the number, as a paste brings it.
+                    SingleCase{"0.04\n", 0x1.47ae14p-5f}, SingleCase{"\t0.03", 0x1.eb851ep-6f},
+                    SingleCase{kNoBreakSpace + "0.08", 0x1.47ae14p-4f},
+                    SingleCase{"\r\n " + kIdeographicSpace + "12" + kEmSpace + "\v\f", 12.0f},
+                    SingleCase{"5\xC2\x85", 5.0f},  // U+0085, the next-line control
                     SingleCase{"-450.5", -450.5f}, SingleCase{".05", 0x1.99999ap-5f},
                     SingleCase{"5.", 5.0f}, SingleCase{"-0", -0.0f}, SingleCase{"0", 0.0f},
                     SingleCase{"1e-3", 0x1.0624dep-10f}, SingleCase{"2.5E+2", 250.0f},
@@ -92,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ParseSingleRefuses,
     testing::Values(
         RefusedCase{"", "Nothing was entered."}, RefusedCase{"   ", "Nothing was entered."},
+        RefusedCase{" \t\r\n" + kNoBreakSpace + kIdeographicSpace, "Nothing was entered."},
         RefusedCase{"abc", "\"abc\" is not a number."},
         RefusedCase{"12abc", "\"12abc\" is not a number."},
         RefusedCase{"1e40", "\"1e40\" is too large."},
@@ -107,11 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"0x10", "\"0x10\" is not a number."},
         RefusedCase{"1,5", "\"1,5\" is not a number."},
         RefusedCase{kFullWidthTwelve, "\"" + kFullWidthTwelve + "\" is not a number."},
-        RefusedCase{"12\0"s, "\"12?\" is not a number."},
+        // What a person cannot see is shown as an escape.
+        RefusedCase{"12\0"s, "\"12<U+0000>\" is not a number."},
         RefusedCase{std::string("1\0"
                                 "2",
                                 3),
-                    "\"1?2\" is not a number."},
+                    "\"1<U+0000>2\" is not a number."},
+        RefusedCase{"1\t2\n3\r4", "\"1\\t2\\n3\\r4\" is not a number."},
+        RefusedCase{"0.0" + kNoBreakSpace + "8", "\"0.0<U+00A0>8\" is not a number."},
+        RefusedCase{kZeroWidthSpace + "5", "\"<U+200B>5\" is not a number."},
+        RefusedCase{"5\x7F\x1B", "\"5<U+007F><U+001B>\" is not a number."},
+        RefusedCase{"5\xC2\x9B", "\"5<U+009B>\" is not a number."},  // a C1 control
+        // Bytes that are not UTF-8 are quoted as they are.
+        RefusedCase{"5\xFF\xC2", "\"5\xFF\xC2\" is not a number."},
         RefusedCase{kMegabyteOfOnes, "\"11111111111111111111...\" is too large."},
         RefusedCase{kMegabyteOfOnes + "x", "\"11111111111111111111...\" is not a number."},
         RefusedCase{"+-1", "\"+-1\" is not a number."},
@@ -120,7 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"1e+", "\"1e+\" is not a number."}, RefusedCase{".", "\".\" is not a number."},
         RefusedCase{"-", "\"-\" is not a number."}, RefusedCase{"1 2", "\"1 2\" is not a number."},
         RefusedCase{"1.2.3", "\"1.2.3\" is not a number."},
-        RefusedCase{"\t1", "\"?1\" is not a number."},
         RefusedCase{"1e5.5", "\"1e5.5\" is not a number."}));
 
 // ---- parseInt32 and parseInterval ------------------------------------------
@@ -195,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"0x10", "\"0x10\" is not a number."},
                     RefusedCase{"1,5", "\"1,5\" is not a number."},
                     RefusedCase{kFullWidthTwelve, "\"" + kFullWidthTwelve + "\" is not a number."},
-                    RefusedCase{"25\0"s, "\"25?\" is not a number."}));
+                    RefusedCase{"25\0"s, "\"25<U+0000>\" is not a number."},
+                    RefusedCase{"1e10\t", "\"1e10\\t\" is too large."}));
 
 TEST(ParseInterval, AcceptsZeroAndAbove) {
     EXPECT_EQ(parseInterval("0").value, 0);
@@ -212,6 +230,7 @@ TEST(ParseInterval, RefusesNegativesAndNonNumbers) {
         std::string error;
     } cases[] = {
         {"-1", "\"-1\" is below zero; an interval is 0 ms or more."},
+        {"-1\n", "\"-1\\n\" is below zero; an interval is 0 ms or more."},
         {"-0.6", "\"-0.6\" is below zero; an interval is 0 ms or more."},
         {"-2147483648", "\"-2147483648\" is below zero; an interval is 0 ms or more."},
         {"-1e40", "\"-1e40\" is too far below zero."},
@@ -316,12 +335,20 @@ TEST(FormatMark, TrueOrFalse) {
     EXPECT_EQ(formatMark(false), "False");
 }
 
-TEST(TrimSpaces, RemovesOnlyLeadingAndTrailingSpaces) {
-    EXPECT_EQ(trimSpaces(""), "");
-    EXPECT_EQ(trimSpaces("    "), "");
-    EXPECT_EQ(trimSpaces("  a b  "), "a b");
-    EXPECT_EQ(trimSpaces("\ta\t"), "\ta\t");
-    EXPECT_EQ(trimSpaces(" \0 "s), "\0"s);
+TEST(TrimWhiteSpace, RemovesOnlyTheWhiteSpaceAround) {
+    EXPECT_EQ(trimWhiteSpace(""), "");
+    EXPECT_EQ(trimWhiteSpace("    "), "");
+    EXPECT_EQ(trimWhiteSpace("  a b  "), "a b");
+    EXPECT_EQ(trimWhiteSpace("\ta\t\n"), "a");
+    EXPECT_EQ(trimWhiteSpace(kNoBreakSpace + "a" + kNoBreakSpace + "b" + kIdeographicSpace),
+              "a" + kNoBreakSpace + "b");
+    EXPECT_EQ(trimWhiteSpace(" \0 "s), "\0"s);
+    EXPECT_EQ(trimWhiteSpace(kZeroWidthSpace + "a"), kZeroWidthSpace + "a");
+    // Parts of a sequence are not white space: the last byte of U+3000 (0x80)
+    // alone, and a lead byte with the wrong ending.
+    EXPECT_EQ(trimWhiteSpace("a\x80"), "a\x80");
+    EXPECT_EQ(trimWhiteSpace("\xE3\x80" "a"), "\xE3\x80" "a");
+    EXPECT_EQ(trimWhiteSpace("\xC2" + kNoBreakSpace), "\xC2");
 }
 
 }  // namespace

@@ -1,48 +1,23 @@
-// The three input dialogs, answered through the stand-in services with good,
-// blank and bad answers; and the real dialogs behind the services.
+// The three input dialogs, answered through the stand-in services; and the
+// real dialogs behind the services.
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "UiTestSupport.h"
 
 namespace zentrel::test {
 namespace {
 
-struct Answer {
-    const char* typed;
-    bool stored;          // the value changes
-    float value;          // then holds this (for the interval, as a whole number)
-    const char* caption;  // the item's caption afterwards
-    const char* message;  // the message box, or null for none
-};
-
 class Dialogs : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
         openStopped();
-    }
-    // Asks once with the answer and checks what the command did.
-    void answer(const char* item, const Answer& a, const std::function<float()>& current,
-                const char* startCaption) {
-        SCOPED_TRACE(std::string(item) + " answered \"" + a.typed + "\"");
-        const float before = current();
-        action(item).setText(QString::fromUtf8(startCaption));
-        forms().messages.clear();
-        forms().answers = {a.typed};
-        trigger(item);
-        EXPECT_EQ(current(), a.stored ? a.value : before);
-        EXPECT_EQ(action(item).text().toStdString(), a.caption);
-        if (a.message) {
-            ASSERT_EQ(forms().messages.size(), 1u);
-            EXPECT_EQ(forms().messages[0], a.message);
-        } else {
-            EXPECT_TRUE(forms().messages.empty());
-        }
     }
 };
 
@@ -67,64 +42,172 @@ TEST_F(Dialogs, EachAsksWithItsPromptTitleAndTheValueInUse) {
     EXPECT_EQ(action("mnuSpeed").text(), QStringLiteral("Rotation Interval (50)"));
 }
 
-TEST_F(Dialogs, AngleAnswers) {
-    const char* start = "Angle of Rotation (.05)";
-    const Answer cases[] = {
-        {"0.1", true, 0.1f, "Angle of rotation (0.1)", nullptr},
-        {"  0.25  ", true, 0.25f, "Angle of rotation (0.25)", nullptr},
-        {"-0.5", true, -0.5f, "Angle of rotation (-0.5)", nullptr},
-        {"0", true, 0.0f, "Angle of rotation (0)", nullptr},
-        {"1e-3", true, 0.001f, "Angle of rotation (0.001)", nullptr},
-        {"", false, 0, start, nullptr},
-        {"    ", false, 0, start, nullptr},
-        {"abc", false, 0, start, "\"abc\" is not a number."},
-        {"0.1x", false, 0, start, "\"0.1x\" is not a number."},
-        {"1,5", false, 0, start, "\"1,5\" is not a number."},
-        {"inf", false, 0, start, "\"inf\" is not a number."},
-        {"nan", false, 0, start, "\"nan\" is not a number."},
-        {"1e39", false, 0, start, "\"1e39\" is too large."},
+// ---- What a person sees after an answer -------------------------------------
+//
+// Each row is one answer and what each dialog makes of it: the value taken and
+// shown in the item's caption, the answer ignored, or the answer refused with
+// a message. An ignored or refused answer leaves every value and caption as
+// it was. Which texts are numbers is the conversions' own affair; the rows
+// here are the ones where the dialogs differ, or where what the person sees
+// (a blank answer, white space from a paste, a message quoting the answer)
+// is decided on the way from the dialog to the conversion.
+
+struct Outcome {
+    enum Kind { Taken, Ignored, Refused } kind;
+    float value = 0;   // Taken: the value in use (the interval's as a float)
+    std::string text;  // Taken: the value in the caption; Refused: the message
+};
+
+Outcome taken(float value, const char* shown) {
+    return {Outcome::Taken, value, shown};
+}
+Outcome refused(const std::string& message) {
+    return {Outcome::Refused, 0, message};
+}
+const Outcome kIgnored{Outcome::Ignored, 0, ""};
+
+struct AnswerRow {
+    std::string typed;
+    Outcome angle, point, interval;
+};
+
+const std::string kNoBreakSpace = "\xC2\xA0";          // U+00A0
+const std::string kIdeographicSpace = "\xE3\x80\x80";  // U+3000
+
+std::string notANumber(const std::string& quoted) {
+    return "\"" + quoted + "\" is not a number.";
+}
+
+const AnswerRow kAnswers[] = {
+    // Blank: Cancel gives the empty text; nothing changes and nothing is said.
+    {"", kIgnored, kIgnored, kIgnored},
+    {"     ", kIgnored, kIgnored, kIgnored},
+    {std::string(1 << 20, ' '), kIgnored, kIgnored, kIgnored},
+    {" \t\r\n" + kNoBreakSpace + kIdeographicSpace, kIgnored, kIgnored, kIgnored},
+    // Taken, each by its own conversion and written back in its own caption.
+    {" 42 ", taken(42, "42"), taken(42, "42"), taken(42, "42")},
+    {"0.1", taken(0.1f, "0.1"), taken(0.1f, "0.1"), taken(0, "0")},
+    {"12.5", taken(12.5f, "12.5"), taken(12.5f, "12.5"), taken(12, "12")},
+    {"-0", taken(-0.0f, "-0"), taken(-0.0f, "-0"), taken(0, "0")},
+    {"1e-50", taken(0, "0"), taken(0, "0"), taken(0, "0")},
+    {"2147483647", taken(2147483648.0f, "2147483648"), taken(2147483648.0f, "2147483648"),
+     taken(2147483647.0f, "2147483647")},
+    // Pasted, with the white space a paste brings along.
+    {"0.04\n", taken(0.04f, "0.04"), taken(0.04f, "0.04"), taken(0, "0")},
+    {"\t0.03", taken(0.03f, "0.03"), taken(0.03f, "0.03"), taken(0, "0")},
+    {kNoBreakSpace + "0.08\r\n", taken(0.08f, "0.08"), taken(0.08f, "0.08"), taken(0, "0")},
+    {kIdeographicSpace + "30" + kIdeographicSpace, taken(30, "30"), taken(30, "30"),
+     taken(30, "30")},
+    // Only an interval cannot be negative or beyond 32 bits.
+    {"-5", taken(-5, "-5"), taken(-5, "-5"),
+     refused("\"-5\" is below zero; an interval is 0 ms or more.")},
+    {"2147483648", taken(2147483648.0f, "2147483648"), taken(2147483648.0f, "2147483648"),
+     refused("\"2147483648\" is too large.")},
+    // Refused by all three, the answer quoted as typed, with what cannot be seen
+    // shown as an escape.
+    {"1e39", refused("\"1e39\" is too large."), refused("\"1e39\" is too large."),
+     refused("\"1e39\" is too large.")},
+    {"-1e39", refused("\"-1e39\" is too far below zero."),
+     refused("\"-1e39\" is too far below zero."), refused("\"-1e39\" is too far below zero.")},
+    {"abc", refused(notANumber("abc")), refused(notANumber("abc")), refused(notANumber("abc"))},
+    {"0.0" + kNoBreakSpace + "8", refused(notANumber("0.0<U+00A0>8")),
+     refused(notANumber("0.0<U+00A0>8")), refused(notANumber("0.0<U+00A0>8"))},
+    {"0.04\n\n7", refused(notANumber("0.04\\n\\n7")), refused(notANumber("0.04\\n\\n7")),
+     refused(notANumber("0.04\\n\\n7"))},
+    {std::string("1\0"
+                 "2",
+                 3),
+     refused(notANumber("1<U+0000>2")), refused(notANumber("1<U+0000>2")),
+     refused(notANumber("1<U+0000>2"))},
+    {std::string(1 << 20, '7'), refused("\"77777777777777777777...\" is too large."),
+     refused("\"77777777777777777777...\" is too large."),
+     refused("\"77777777777777777777...\" is too large.")},
+};
+
+// The answer as a test failure may show it.
+std::string shown(const std::string& typed) {
+    std::string out;
+    for (const char c : typed.substr(0, 16)) {
+        const auto u = static_cast<unsigned char>(c);
+        out += (u < 0x20 || u >= 0x7F) ? '?' : c;
+    }
+    return "\"" + out + "\" (" + std::to_string(typed.size()) + " bytes)";
+}
+
+class DialogAnswers : public Dialogs {
+  protected:
+    struct State {
+        float angle, point;
+        std::int32_t interval;
+        QString angleCaption, pointCaption, speedCaption;
+        bool operator==(const State&) const = default;
     };
-    for (const Answer& a : cases) {
-        answer(
-            "mnuAngle", a, [this] { return window().scene().DeltaTheta; }, start);
+    State state() {
+        return {window().scene().DeltaTheta, window().scene().POV,      timer().Interval(),
+                action("mnuAngle").text(),   action("mnuPoint").text(), action("mnuSpeed").text()};
+    }
+
+    // Answers one dialog once and checks what a person sees.
+    void check(const char* item, const char* captionPrefix, float State::*value,
+               const std::string& typed, const Outcome& expected) {
+        SCOPED_TRACE(std::string(item) + " answered " + shown(typed));
+        const State before = state();
+        forms().messages.clear();
+        forms().answers = {typed};
+        trigger(item);
+        const State after = state();
+        switch (expected.kind) {
+            case Outcome::Taken: {
+                EXPECT_TRUE(forms().messages.empty());
+                const float got = value ? after.*value : static_cast<float>(after.interval);
+                EXPECT_EQ(got, expected.value);
+                EXPECT_EQ(std::signbit(got), std::signbit(expected.value));
+                EXPECT_EQ(action(item).text().toStdString(), captionPrefix + expected.text + ")");
+                return;
+            }
+            case Outcome::Ignored:
+                EXPECT_TRUE(forms().messages.empty());
+                break;
+            case Outcome::Refused:
+                EXPECT_EQ(forms().messages, std::vector<std::string>{expected.text});
+                break;
+        }
+        EXPECT_TRUE(after == before);
+    }
+};
+
+TEST_F(DialogAnswers, Angle) {
+    for (const AnswerRow& r : kAnswers) {
+        check("mnuAngle", "Angle of rotation (", &State::angle, r.typed, r.angle);
     }
 }
 
-TEST_F(Dialogs, PointOfViewAnswers) {
-    const char* start = "Point of View (5000)";
-    const Answer cases[] = {
-        {"7500", true, 7500.0f, "Point of View (7500)", nullptr},
-        {" 12.5", true, 12.5f, "Point of View (12.5)", nullptr},
-        {"-3000", true, -3000.0f, "Point of View (-3000)", nullptr},
-        {"", false, 0, start, nullptr},
-        {"  ", false, 0, start, nullptr},
-        {"five", false, 0, start, "\"five\" is not a number."},
-        {"-1e39", false, 0, start, "\"-1e39\" is too far below zero."},
-    };
-    for (const Answer& a : cases) {
-        answer(
-            "mnuPoint", a, [this] { return window().scene().POV; }, start);
+TEST_F(DialogAnswers, PointOfView) {
+    for (const AnswerRow& r : kAnswers) {
+        check("mnuPoint", "Point of View (", &State::point, r.typed, r.point);
     }
 }
 
-TEST_F(Dialogs, IntervalAnswers) {
-    const char* start = "Rotation Interval (50)";
-    const Answer cases[] = {
-        {"100", true, 100, "Rotation Interval (100)", nullptr},
-        {" 40 ", true, 40, "Rotation Interval (40)", nullptr},
-        {"0", true, 0, "Rotation Interval (0)", nullptr},
-        {"12.5", true, 12, "Rotation Interval (12)", nullptr},
-        {"2147483647", true, 2147483647.0f, "Rotation Interval (2147483647)", nullptr},
-        {"", false, 0, start, nullptr},
-        {"   ", false, 0, start, nullptr},
-        {"-1", false, 0, start, "\"-1\" is below zero; an interval is 0 ms or more."},
-        {"ten", false, 0, start, "\"ten\" is not a number."},
-        {"2147483648", false, 0, start, "\"2147483648\" is too large."},
-    };
-    for (const Answer& a : cases) {
-        answer(
-            "mnuSpeed", a, [this] { return static_cast<float>(timer().Interval()); }, start);
+TEST_F(DialogAnswers, Interval) {
+    for (const AnswerRow& r : kAnswers) {
+        check("mnuSpeed", "Rotation Interval (", nullptr, r.typed, r.interval);
     }
+}
+
+// Whatever was answered, Reset brings back values that draw the cube, and
+// the window still closes.
+TEST_F(DialogAnswers, TheWindowDrawsAndClosesAfterEveryAnswer) {
+    for (const AnswerRow& r : kAnswers) {
+        for (const char* item : {"mnuAngle", "mnuPoint", "mnuSpeed"}) {
+            forms().answers = {r.typed};
+            trigger(item);
+        }
+        trigger("mnuStep");
+    }
+    trigger("mnuReset");
+    EXPECT_TRUE(hasEdgePixels(picture().image()));
+    trigger("mnuExit");
+    EXPECT_TRUE(waitUntil([this] { return !window().isVisible(); }));
 }
 
 TEST_F(Dialogs, AnIntervalOfZeroStopsTheTicksButLeavesTheTimerOn) {
