@@ -1,6 +1,8 @@
 #include "SettingsStore.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -11,10 +13,24 @@ constexpr char kOrganization[] = "Zentrel";
 constexpr char kApplication[] = "Zentrel";
 constexpr char kGroup[] = "Settings";
 
+// The native format, with the per-user folder made sound first: Qt takes
+// XDG_CONFIG_HOME as it is, so a relative one would put the store under
+// whatever folder the program was started from. The base-directory rules say
+// to ignore it, which leaves ~/.config.
+QSettings::Format nativeFormatInAbsoluteFolder() {
+    const QString configHome =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (QDir::isRelativePath(configHome)) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QDir::homePath() + QStringLiteral("/.config"));
+    }
+    return QSettings::NativeFormat;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : settings_(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication) {
+    : settings_(nativeFormatInAbsoluteFolder(), QSettings::UserScope, kOrganization, kApplication) {
     noteLoad();
 }
 

@@ -1,8 +1,9 @@
 // The per-user settings store: texts under the group "Settings" of the
 // application "Zentrel", kept by QSettings in the platform's native per-user
-// format (on Linux $XDG_CONFIG_HOME/Zentrel/Zentrel.conf, by default under
-// ~/.config). QSettings replaces the file atomically when it writes, so a
-// failed or interrupted write never leaves a half-written file behind.
+// format (on Linux $XDG_CONFIG_HOME/Zentrel/Zentrel.conf, under ~/.config
+// when XDG_CONFIG_HOME is not set or is not an absolute path). QSettings
+// replaces the file atomically when it writes, so a failed or interrupted
+// write never leaves a half-written file behind.
 #pragma once
 
 #include <QSettings>
