@@ -62,6 +62,16 @@ void Initialize(Scene& s, const float& L) {
     }
 }
 
+float HalfEdgeFor(float areaWidth) {
+    return single(double{areaWidth} * 0.2);
+}
+
+void FitToDrawingArea(Scene& s, float areaWidth) {
+    Initialize(s, HalfEdgeFor(areaWidth));
+    s.Center = single(double{areaWidth} * 0.5);
+    s.POV = single(double{s.Center} * 4.0);
+}
+
 namespace {
 
 // Turns every corner in the plane of two of its coordinates, a toward b:

@@ -83,6 +83,16 @@ struct Scene {
 // state alone. The caller (the window) then sets its timer to kInitialInterval.
 void Initialize(Scene& s, const float& L);
 
+// The half edge of the cube that fits a drawing area of the given width (in
+// twips): a fifth of the width, so the cube's edge is 0.4 of it.
+float HalfEdgeFor(float areaWidth);
+
+// What every resize does to the scene: rebuilds the cube unrotated for the
+// area's width (Initialize with HalfEdgeFor), centres the drawing on half that
+// width and puts the eye at four times that distance. The caller still owns
+// the timer and sets it to kInitialInterval.
+void FitToDrawingArea(Scene& s, float areaWidth);
+
 // Turn corners 1-8 in place about one axis by Angle radians (right-handed).
 // Sine and cosine are taken in double; each new coordinate is rounded once.
 void RotateCoordinatesX(Scene& s, const float& Angle);

@@ -339,9 +339,8 @@ void frmMain::Form_Resize() {
     const float height = Height();
     PictureBox1->Move(left, top, single(width - kWidthMargin), single(height - kHeightMargin));
     // The area keeps whole pixels: the cube follows the width it really got.
-    initializeScene(single(PictureBox1->Width() * 0.2));
-    scene_.Center = single(PictureBox1->Width() * 0.5);
-    scene_.POV = single(scene_.Center * 4.0);
+    FitToDrawingArea(scene_, PictureBox1->Width());
+    Timer1->setInterval(kInitialInterval);
 }
 
 void frmMain::Form_Activate() {
@@ -405,7 +404,7 @@ void frmMain::mnuReverse_Click() {
 }
 
 void frmMain::mnuReset_Click() {
-    initializeScene(single(PictureBox1->Width() * 0.2));
+    initializeScene(HalfEdgeFor(PictureBox1->Width()));
     PipeLine();
 }
 

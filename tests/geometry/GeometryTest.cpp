@@ -140,6 +140,21 @@ TEST(Initialize, ZeroHalfEdgePutsEveryCornerAtTheOriginWithZeroNormals) {
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(s.Faces[i].dot, 0);
 }
 
+// A 4673-twip area: L = 934.6 rounded to single, Center 2336.5, POV 9346.
+TEST(FitToDrawingArea, RebuildsTheCubeForTheWidthAndPlacesTheEye) {
+    Scene s = cube();
+    RotateCoordinatesX(s, 0.5f);
+    s.DeltaTheta = -1;
+    FitToDrawingArea(s, 4673);
+    const float L = 0x1.d34cccp+9f;
+    EXPECT_EQ(s.Points[1].x, -L);
+    EXPECT_EQ(s.Points[1].y, -L);
+    EXPECT_EQ(s.Points[7].z, L);
+    EXPECT_EQ(s.Center, 2336.5f);
+    EXPECT_EQ(s.POV, 9346.0f);
+    EXPECT_EQ(s.DeltaTheta, 0.02f);
+}
+
 enum class Axis { X, Y, Z };
 
 struct RotationCase {
