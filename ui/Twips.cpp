@@ -12,8 +12,11 @@ constexpr double kTwipsPerInch = 1440;
 }
 
 TwipsScale TwipsScale::of(const QWidget& w) {
-    return TwipsScale(single(kTwipsPerInch / w.logicalDpiX()),
-                      single(kTwipsPerInch / w.logicalDpiY()));
+    return atDpi(w.logicalDpiX(), w.logicalDpiY());
+}
+
+TwipsScale TwipsScale::atDpi(double dpiX, double dpiY) {
+    return TwipsScale(single(kTwipsPerInch / dpiX), single(kTwipsPerInch / dpiY));
 }
 
 float TwipsScale::fromPixels(double px, float perPixel) {

@@ -15,6 +15,8 @@ class TwipsScale {
 
     // 1440 / the widget's logical DPI, per axis: 15 twips per pixel at 96 DPI.
     static TwipsScale of(const QWidget& w);
+    // The same for a screen of the given logical DPI (tools that draw without a widget).
+    static TwipsScale atDpi(double dpiX, double dpiY);
 
     float perPixelX() const { return perPixelX_; }
     float perPixelY() const { return perPixelY_; }
