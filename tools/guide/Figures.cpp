@@ -262,9 +262,11 @@ void culling(std::ostream& out) {
     const int frames = 2000;
     int drawnTurnedAway = 0, culledSeen = 0, firstFrame = 0, bestFrame = 0, bestSlot = 0;
     double bestArea = 0, bestCos = 0, largestCos = 0;
+    std::string bestSlots;
     for (int n = 1; n <= frames; ++n) {
         frame.PipeLine();
         bool wrong = false;
+        std::string wrongSlots;
         for (std::int32_t i = kFirstFace; i <= kLastFace; ++i) {
             Scene copy = s;
             ComputeCrossProduct(copy, i);
@@ -275,6 +277,7 @@ void culling(std::ostream& out) {
             const bool drawn = f.dot > 0;
             if (drawn && eyeSide < 0) {
                 wrong = true;
+                wrongSlots += " " + std::to_string(i);
                 const double cosZ = nrm.z / std::hypot(nrm.x, nrm.y, nrm.z);
                 largestCos = std::max(largestCos, cosZ);
                 const Point3D& b = s.Points[f.p2];
@@ -292,6 +295,9 @@ void culling(std::ostream& out) {
                 ++culledSeen;
             }
         }
+        if (bestFrame == n) {
+            bestSlots = wrongSlots;
+        }
         if (wrong) {
             ++drawnTurnedAway;
             if (firstFrame == 0) {
@@ -306,6 +312,8 @@ void culling(std::ostream& out) {
     out << "largest n_z / |n| of such a face: " << fmt("%.4f", largestCos) << "\n";
     out << "largest such face on screen: frame " << bestFrame << ", slot " << bestSlot << ", "
         << fmt("%.1f", bestArea) << " square pixels, n_z / |n| = " << fmt("%.4f", bestCos) << "\n";
+    out << "every slot drawn at frame " << bestFrame
+        << " though the eye sees its inner side:" << bestSlots << "\n";
     out << "faces culled though the eye sees their outer side: " << culledSeen << "\n";
 }
 
