@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "SignalBridge.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[]) {
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zentrel"));
     QApplication::setOrganizationName(QStringLiteral("Zentrel"));
     zentrel::frmMain window;
+    const zentrel::SignalBridge endedByTheDesktop(window, [&window] { window.saveSettings(); });
     window.show();
     return app.exec();
 }

@@ -355,8 +355,12 @@ void frmMain::activateIfNeverActivated() {
 }
 
 void frmMain::Form_Unload() {
-    Settings("save", *this, *store_);
+    saveSettings();
     Timer1->allowTicks(false);
+}
+
+void frmMain::saveSettings() {
+    Settings("save", *this, *store_);
 }
 
 // ---- The frame -----------------------------------------------------------

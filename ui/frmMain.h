@@ -44,6 +44,10 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
 
     const Scene& scene() const { return scene_; }
 
+    // Writes the settings as Unload does, leaving the window open: for a
+    // session manager that saves before the session ends.
+    void saveSettings();
+
     // Marks: the options are the check marks, read at the moment of asking.
     bool checked(Mark m) const override;
 

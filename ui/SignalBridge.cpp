@@ -1,0 +1,113 @@
+#include "SignalBridge.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <atomic>
+#include <cerrno>
+
+namespace zentrel {
+
+namespace {
+
+// The one thing a signal handler may reach: where to write. A handler can
+// see no object, so this sits at file scope.
+std::atomic<int> signalPipe{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void onTerminationSignal(int number) {
+    const int savedErrno = errno;
+    const auto byte = static_cast<unsigned char>(number);
+    // A full pipe already holds a close on its way: losing this byte is fine.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe.load(), &byte, 1);
+    errno = savedErrno;
+}
+
+}  // namespace
+
+SignalBridge::SignalBridge(QWidget& window, std::function<void()> saveForSession)
+    : window_(window), saveForSession_(std::move(saveForSession)) {
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveForSession_(); });
+
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;  // the signals keep their usual effect
+    }
+    readEnd_ = ends[0];
+    writeEnd_ = ends[1];
+    signalPipe.store(writeEnd_);
+    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SignalBridge::takeSignals);
+
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        ::sigaction(kSignals[i], nullptr, &previous_[i]);
+        if (previous_[i].sa_handler == SIG_IGN) {
+            continue;  // whoever started the program asked for it to go on
+        }
+        struct sigaction handling {};
+        handling.sa_handler = onTerminationSignal;
+        sigemptyset(&handling.sa_mask);
+        handling.sa_flags = SA_RESTART;
+        caught_[i] = ::sigaction(kSignals[i], &handling, nullptr) == 0;
+    }
+}
+
+SignalBridge::~SignalBridge() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        if (caught_[i]) {
+            ::sigaction(kSignals[i], &previous_[i], nullptr);
+        }
+    }
+    if (writeEnd_ >= 0) {
+        signalPipe.store(-1);
+        ::close(writeEnd_);
+        ::close(readEnd_);
+    }
+}
+
+void SignalBridge::takeSignals() {
+    unsigned char bytes[16];
+    while (::read(readEnd_, bytes, sizeof bytes) > 0) {
+    }
+    endRun();
+}
+
+// The first signal closes the window; later ones find the close on its way.
+void SignalBridge::endRun() {
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    dismissOpenDialogsAndMenus();
+    // An open dialog or menu runs an event loop of its own inside the handler
+    // that opened it. Queued, the close comes after that handler has seen its
+    // dialog cancelled and returned, as when the person closes the window.
+    QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+}
+
+void SignalBridge::dismissOpenDialogsAndMenus() {
+    QList<QPointer<QWidget>> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != &window_ && w->isVisible()) {
+            open.append(w);
+        }
+    }
+    for (const QPointer<QWidget>& w : open) {
+        if (!w) {
+            continue;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(w.data())) {
+            dialog->reject();
+        } else if (w->windowType() == Qt::Popup) {
+            w->close();
+        }
+    }
+}
+
+}  // namespace zentrel
