@@ -4,12 +4,15 @@
 //   guide_pictures picture OUT.png [options]   one picture
 //   guide_pictures make DIR                    every picture DIR/pictures.txt lists, and
 //                                              DIR/figures.txt
-//   guide_pictures check DIR                   renders them all again and compares each with
-//                                              the committed file, pixel for pixel
+//   guide_pictures check DIR [GUIDE.md]        renders them all again and compares each with
+//                                              the committed file, pixel for pixel; with
+//                                              GUIDE.md, also that it shows exactly the list
 //   guide_pictures figures                     prints the figures the guide quotes
 #include <QImage>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,7 +118,45 @@ bool samePixels(const QImage& made, const QImage& committed, const std::string& 
     return differing == 0;
 }
 
-int checkAll(const std::string& dir) {
+// Every picture the guide shows is in the list, and every listed picture is shown.
+bool guideShowsTheList(const std::string& guidePath, const std::vector<Listed>& list) {
+    std::ifstream in(guidePath);
+    if (!in) {
+        std::cerr << "guide_pictures: cannot read " << guidePath << "\n";
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::set<std::string> shown;
+    const std::string prefix = "](guide/";
+    for (auto at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        const auto start = at + prefix.size();
+        const auto end = text.find(')', start);
+        const std::string name = text.substr(start, end - start);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) {
+            shown.insert(name);
+        }
+    }
+    std::set<std::string> listed;
+    for (const Listed& item : list) {
+        listed.insert(item.file);
+    }
+    bool same = true;
+    for (const std::string& name : shown) {
+        if (!listed.count(name)) {
+            std::cerr << guidePath << " shows " << name << ", which the list does not make\n";
+            same = false;
+        }
+    }
+    for (const std::string& name : listed) {
+        if (!shown.count(name)) {
+            std::cerr << "the list makes " << name << ", which " << guidePath << " never shows\n";
+            same = false;
+        }
+    }
+    return same;
+}
+
+int checkAll(const std::string& dir, const std::optional<std::string>& guidePath) {
     const std::string listPath = dir + "/pictures.txt";
     const auto list = readList(listPath);
     if (!list) {
@@ -131,6 +172,9 @@ int checkAll(const std::string& dir) {
         } else if (!samePixels(*image, committed, item.file)) {
             allSame = false;
         }
+    }
+    if (guidePath && !guideShowsTheList(*guidePath, *list)) {
+        allSame = false;
     }
     std::ifstream in(dir + "/figures.txt");
     const std::string committed{std::istreambuf_iterator<char>(in), {}};
@@ -158,12 +202,13 @@ int onePicture(const std::string& out, const std::vector<std::string>& args) {
 }
 
 int usage() {
-    std::cerr << "usage: guide_pictures picture OUT.png [options]\n"
-                 "       guide_pictures make DIR     (every picture DIR/pictures.txt lists)\n"
-                 "       guide_pictures check DIR    (compare them with the committed ones)\n"
-                 "       guide_pictures figures\n"
-                 "options:\n"
-              << optionsHelp();
+    std::cerr
+        << "usage: guide_pictures picture OUT.png [options]\n"
+           "       guide_pictures make DIR     (every picture DIR/pictures.txt lists)\n"
+           "       guide_pictures check DIR [GUIDE.md]  (compare them with the committed ones)\n"
+           "       guide_pictures figures\n"
+           "options:\n"
+        << optionsHelp();
     return 2;
 }
 
@@ -177,7 +222,10 @@ int run(const std::vector<std::string>& args) {
         return makeAll(args[1]);
     }
     if (args.size() == 2 && args[0] == "check") {
-        return checkAll(args[1]);
+        return checkAll(args[1], std::nullopt);
+    }
+    if (args.size() == 3 && args[0] == "check") {
+        return checkAll(args[1], args[2]);
     }
     if (args.size() == 1 && args[0] == "figures") {
         printFigures(std::cout);
