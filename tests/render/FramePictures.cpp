@@ -1,0 +1,161 @@
+#include "FramePictures.h"
+
+#include <cstdio>
+
+#include "Frame.h"
+#include "Support.h"
+
+namespace zentrel::test {
+
+namespace {
+
+struct SizeCase {
+    int w, h;
+    float twipsPerPixel;
+    std::vector<int> frames;
+};
+
+const char* fillName(PictureCase::Fill f) {
+    switch (f) {
+        case PictureCase::Fill::Wire:
+            return "wire";
+        case PictureCase::Fill::Flood:
+            return "flood";
+        case PictureCase::Fill::Fan:
+            return "fan";
+    }
+    return "?";
+}
+
+const char* placeName(PictureCase::Place p) {
+    switch (p) {
+        case PictureCase::Place::Window:
+            return "window";
+        case PictureCase::Place::EyeInside:
+            return "eye-inside";
+        case PictureCase::Place::FarOut:
+            return "far-out";
+        case PictureCase::Place::Offside:
+            return "offside";
+    }
+    return "?";
+}
+
+// The cube and the eye for each place, from the picture's width in twips.
+void placeScene(Scene& s, PictureCase::Place place, float width, bool projected) {
+    switch (place) {
+        case PictureCase::Place::Window:  // as the window sets it up after a resize
+            Initialize(s, single(width * 0.2));
+            s.Center = single(width * 0.5);
+            s.POV = single(s.Center * 4.0);
+            break;
+        case PictureCase::Place::EyeInside:  // the eye between the front and back faces
+            Initialize(s, single(width * 0.2));
+            s.Center = single(width * 0.5);
+            s.POV = single(width * 0.1);
+            break;
+        case PictureCase::Place::FarOut: {
+            // A cube two thousand pictures across, one corner placed on the
+            // picture's centre and turned slowly, so that edges from a corner
+            // millions of pixels out cross the picture.
+            const float L = single(width * 2000.0);
+            Initialize(s, L);
+            s.POV = single(width * 20000.0);
+            const double corner = projected ? double{L} * s.POV / (double{s.POV} - L) : L;
+            s.Center = single(width * 0.5 - corner);
+            s.DeltaTheta = 2e-6f;
+            return;
+        }
+        case PictureCase::Place::Offside:  // the cube's centre off the top-left corner
+            Initialize(s, single(width * 0.3));
+            s.Center = single(width * -0.1);
+            s.POV = single(width * 3.0);
+            break;
+    }
+    s.DeltaTheta = 0.0731f;  // big steps, so a few frames see many angles
+}
+
+}  // namespace
+
+std::vector<PictureCase> pictureCases() {
+    using Fill = PictureCase::Fill;
+    using Place = PictureCase::Place;
+    const SizeCase sizes[] = {
+        {333, 400, 15, {1, 2, 9, 30}},
+        {1001, 641, 12, {1, 4, 17}},  // a 1.25 pixel ratio
+        {3840, 2160, 15, {1, 6}},
+    };
+    std::vector<PictureCase> cases;
+    for (const SizeCase& size : sizes) {
+        for (const Fill fill : {Fill::Wire, Fill::Flood, Fill::Fan}) {
+            for (const bool projection : {true, false}) {
+                for (const bool culling : {true, false}) {
+                    for (const Place place :
+                         {Place::Window, Place::EyeInside, Place::FarOut, Place::Offside}) {
+                        char name[160];
+                        std::snprintf(name, sizeof name, "%s/%dx%d@%g/%s/%s/%s", fillName(fill),
+                                      size.w, size.h, double{size.twipsPerPixel},
+                                      projection ? "projected" : "flat",
+                                      culling ? "culled" : "all-faces", placeName(place));
+                        cases.push_back({name, size.w, size.h, size.twipsPerPixel, fill, projection,
+                                         culling, place, size.frames});
+                    }
+                }
+            }
+        }
+    }
+    return cases;
+}
+
+PictureDigest digestOf(const QImage& picture) {
+    PictureDigest d;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = row[x];
+            for (int shift = 0; shift < 24; shift += 8) {
+                hash = (hash ^ ((p >> shift) & 0xFF)) * 1099511628211ull;
+            }
+            if (p == qRgb(0, 0, 255)) {
+                ++d.blue;
+            } else if (p == qRgb(255, 0, 0)) {
+                ++d.red;
+            } else if (p == ImageSurface::background()) {
+                ++d.background;
+            }
+        }
+    }
+    d.hash = hash;
+    return d;
+}
+
+void drawCase(const PictureCase& c,
+              const std::function<void(int frame, const ImageSurface& surface)>& check) {
+    TestMarks marks{Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::Painter};
+    marks.set(Mark::Projection, c.projection);
+    marks.set(Mark::BackFace, c.culling);
+    marks.set(Mark::Shade, c.fill != PictureCase::Fill::Wire);
+    marks.set(Mark::API, c.fill == PictureCase::Fill::Fan);
+    Scene scene;
+    placeScene(scene, c.place, single(double{c.twipsPerPixel} * c.widthPx), c.projection);
+    ImageSurface surface(c.widthPx, c.heightPx, c.twipsPerPixel, c.twipsPerPixel);
+    Frame frame(scene, marks, surface);
+    int drawn = 0;
+    for (const int upTo : c.framesToCheck) {
+        while (drawn < upTo) {
+            frame.PipeLine();
+            ++drawn;
+        }
+        check(drawn, surface);
+    }
+}
+
+std::string fixtureLine(const std::string& name, int frame, const PictureDigest& d) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%s %d %016llx %ld %ld %ld", name.c_str(), frame,
+                  static_cast<unsigned long long>(d.hash), d.blue, d.red, d.background);
+    return line;
+}
+
+}  // namespace zentrel::test

@@ -1,0 +1,51 @@
+// Whole frames drawn on an ImageSurface for a table of scenes, each picture
+// reduced to a digest. The digests recorded in frame_pictures.txt pin every
+// pixel of these frames, so any change to how a frame is drawn that moves a
+// single pixel shows up as a changed line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ImageSurface.h"
+
+namespace zentrel::test {
+
+// One scene: picture size, scale, how the cube sits, and the marks.
+struct PictureCase {
+    std::string name;
+    int widthPx;
+    int heightPx;
+    float twipsPerPixel;
+    enum class Fill { Wire, Flood, Fan } fill;
+    bool projection;
+    bool culling;
+    enum class Place { Window, EyeInside, FarOut, Offside } place;
+    std::vector<int> framesToCheck;  // after how many PipeLine calls, ascending
+};
+
+std::vector<PictureCase> pictureCases();
+
+// What a picture is reduced to: an FNV-1a hash of its pixels row by row (the
+// low 24 bits of each, least significant byte first) and how many pixels are
+// edge blue, fill red and background.
+struct PictureDigest {
+    std::uint64_t hash = 0;
+    long blue = 0;
+    long red = 0;
+    long background = 0;
+    bool operator==(const PictureDigest&) const = default;
+};
+
+PictureDigest digestOf(const QImage& picture);
+
+// Runs the case's frames and calls back after each frame it lists.
+void drawCase(const PictureCase& c,
+              const std::function<void(int frame, const ImageSurface& surface)>& check);
+
+// "name frame hash blue red background", the fixture file's line format.
+std::string fixtureLine(const std::string& name, int frame, const PictureDigest& d);
+
+}  // namespace zentrel::test
