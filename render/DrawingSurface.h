@@ -21,6 +21,9 @@ class DrawingSurface {
     // Four-connected fill with the solid red brush from pixel (x, y) up to pixels
     // of borderColor. A seed outside the picture or on the border fills nothing.
     virtual void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) = 0;
+    // The frame's last call: whatever drawing the surface still holds back is
+    // done now, so the picture is complete when the frame returns.
+    virtual void EndFrame() = 0;
 
     virtual float TwipsPerPixelX() const = 0;
     virtual float TwipsPerPixelY() const = 0;

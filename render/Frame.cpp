@@ -96,6 +96,7 @@ void Frame::DrawCube() {
         faceList_ += std::to_string(i);
         faceList_ += ' ';
     }
+    surface_.EndFrame();
 }
 
 void Frame::DrawLine(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& iColor) {

@@ -23,7 +23,8 @@ class Frame {
     // own turn.
     void PipeLineWithoutTurning();
     // Clears the face list and the picture, then draws every face slot that
-    // culling lets through, filling it when shading is marked.
+    // culling lets through, filling it when shading is marked. The picture is
+    // complete when it returns.
     void DrawCube();
     void DrawLine(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& iColor);
     void FillTriangle(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& p3);

@@ -152,14 +152,13 @@ QRgb ImageSurface::background() {
     return qRgb(0xF0, 0xF0, 0xF0);
 }
 
-const QImage& ImageSurface::image() const {
+QPaintDevice& ImageSurface::paintDevice() {
     lines_.finish(image_);
     return image_;
 }
 
-QPaintDevice& ImageSurface::paintDevice() {
+void ImageSurface::EndFrame() {
     lines_.finish(image_);
-    return image_;
 }
 
 void ImageSurface::Cls() {

@@ -24,12 +24,12 @@ class ImageSurface : public DrawingSurface {
     void resize(int widthPx, int heightPx);
     void setTwipsPerPixel(float x, float y);
 
-    // The picture with every segment drawn so far. Take it again after more
-    // drawing: the reference stays valid, but steep segments can be held back
-    // until the picture is asked for.
-    const QImage& image() const;
-    // For painting on the picture with QPainter (the image itself cannot be
-    // replaced through it, so the surface keeps its own bookkeeping right).
+    // The picture as of the last EndFrame (or fill, resize or paintDevice).
+    // Segments drawn since may still be held back.
+    const QImage& image() const { return image_; }
+    // For painting on the picture with QPainter, after every segment held back
+    // (the image itself cannot be replaced through it, so the surface keeps
+    // its own bookkeeping right).
     QPaintDevice& paintDevice();
     int widthPx() const { return image_.width(); }
     int heightPx() const { return image_.height(); }
@@ -42,16 +42,15 @@ class ImageSurface : public DrawingSurface {
     void Cls() override;
     void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override;
     void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override;
+    void EndFrame() override;
     float TwipsPerPixelX() const override { return twipsPerPixelX_; }
     float TwipsPerPixelY() const override { return twipsPerPixelY_; }
 
   private:
     bool isEmpty() const { return image_.isNull(); }
 
-    // Mutable so that image() can first draw what the line pixels still hold
-    // back: whoever looks at the picture sees every segment drawn so far.
-    mutable QImage image_;
-    mutable LinePixels lines_;
+    QImage image_;
+    LinePixels lines_;
     SpanFill fill_;
     float twipsPerPixelX_;
     float twipsPerPixelY_;

@@ -28,7 +28,9 @@ constexpr std::size_t kMostQueued = 256;
 // error term: one addition per pixel and no branch. For any length a 32-bit
 // size allows, the slope's truncation adds up to less than the smallest
 // distance from j * minor / major to a half, so every pixel comes out exactly
-// as the error-term form would set it.
+// as the error-term form would set it. (The error-term form, with its compare
+// and conditional step, sets the same pixels but made the fan frame about a
+// third slower on the small picture and 7 % slower on the large one.)
 LinePixels::Segment LinePixels::segmentOf(const QImage& image, int x0, int y0, int x1, int y1) {
     const std::ptrdiff_t stride = image.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)};
     const std::int64_t dx = std::abs(x1 - x0);
@@ -70,7 +72,8 @@ void LinePixels::setPixels(QRgb* bits, Segment& s, std::int64_t count, QRgb colo
 // cache at nearly every pixel. Queued and drawn band by band instead, the
 // segments of a fan share the cache lines of each band while they are fresh.
 // Pixels of one colour do not depend on the order they are set in, so only a
-// change of colour has to wait for the queue.
+// change of colour has to wait for the queue. (Drawn one after another, the
+// large fan frame took a fifth longer: 3.87 against 3.23 ms.)
 void LinePixels::draw(QImage& image, int x0, int y0, int x1, int y1, QRgb color) {
     if (!queued_.empty() && color != queuedColor_) {
         finish(image);

@@ -15,8 +15,8 @@ class LinePixels {
     // Both ends must be pixels of the image. Steep segments may be queued and
     // drawn at the next finish(); the order between colours is kept.
     void draw(QImage& image, int x0, int y0, int x1, int y1, QRgb color);
-    // Draws whatever is queued. Call before the pixels are read or the image
-    // changes size.
+    // Draws whatever is queued. Call at the end of a frame, and before the
+    // pixels are read, painted over by other means or the image changes size.
     void finish(QImage& image);
     // Forgets what is queued: the whole picture is about to be overwritten.
     void discard() { queued_.clear(); }

@@ -91,17 +91,19 @@ TEST(ImageSurface, FloodFillFollowsTheNewSizeAfterResize) {
     EXPECT_EQ(pictureOf(s), (Picture{"RRRBRR", "RRRBRR", "...BRR", "...BRR"}));
 }
 
-// Steep segments may be held back and drawn later; what shows must still be
-// what drawing in call order gives, and a clear must drop what was held back.
+// Steep segments may be held back until the frame ends; what shows must still
+// be what drawing in call order gives, and a clear must drop what was held back.
 TEST(ImageSurfaceLine, LaterSegmentsCoverEarlierOnesWhateverTheirSlope) {
     ImageSurface s(5, 5, 1, 1);
     s.Line(2, 0, 2, 4, kFillColor);
     s.Line(0, 2, 4, 2, kEdgeColor);
     s.Line(4, 0, 4, 4, kEdgeColor);
     s.Line(4, 1, 4, 2, kFillColor);
+    s.EndFrame();
     EXPECT_EQ(pictureOf(s), (Picture{"..R.B", "..R.R", "BBBBR", "..R.B", "..R.B"}));
     s.Line(0, 0, 0, 4, kEdgeColor);
     s.Cls();
+    s.EndFrame();
     EXPECT_EQ(pictureOf(s), (Picture{".....", ".....", ".....", ".....", "....."}));
 }
 
@@ -110,6 +112,7 @@ TEST(ImageSurfaceLine, EveryOneOfAThousandSteepSegmentsShows) {
     for (int x = 0; x < 1000; ++x) {
         s.Line(static_cast<float>(x), 0, static_cast<float>(x), 2, kEdgeColor);
     }
+    s.EndFrame();
     EXPECT_EQ(pictureOf(s), Picture(3, std::string(1000, 'B')));
 }
 
@@ -120,6 +123,7 @@ TEST(ImageSurfaceLine, LongSteepSegmentsShowFromEndToEnd) {
     s.Line(0, 0, 0, 299, kEdgeColor);
     s.Line(2, 299, 2, 200, kEdgeColor);
     s.Line(3, 70, 3, 70, kEdgeColor);
+    s.EndFrame();
     for (int y = 0; y < 300; ++y) {
         std::string row = "B...";
         row[1] = y >= 10 && y <= 150 ? 'B' : '.';
@@ -218,6 +222,7 @@ TEST(ImageSurfaceLine, SetsTheMidpointPixelsIncludingBothEnds) {
         SCOPED_TRACE(c.name);
         ImageSurface s(6, 4, 1, 1);
         s.Line(c.x1, c.y1, c.x2, c.y2, kEdgeColor);
+        s.EndFrame();
         EXPECT_EQ(pictureOf(s), c.expected);
     }
 }
@@ -251,6 +256,7 @@ TEST(ImageSurfaceLine, ClipsToThePictureAndSkipsNonFiniteEnds) {
         SCOPED_TRACE(c.name);
         ImageSurface s(6, 4, 1, 1);
         s.Line(c.x1, c.y1, c.x2, c.y2, kEdgeColor);
+        s.EndFrame();
         EXPECT_EQ(pictureOf(s), c.expected);
     }
 }
@@ -365,6 +371,7 @@ TEST(ImageSurfaceFloodFill, SeedOnABorderPixelOrOutsideFillsNothing) {
         ImageSurface s(5, 3, 1, 1);
         s.Line(2, 0, 2, 2, kEdgeColor);
         s.FloodFill(seed[0], seed[1], kEdgeColor);
+        s.EndFrame();
         EXPECT_EQ(pictureOf(s), (Picture{"..B..", "..B..", "..B.."}));
     }
 }
