@@ -69,7 +69,6 @@ struct Recorder : DrawingSurface {
         colors.push_back(color);
     }
     void FloodFill(std::int32_t, std::int32_t, std::int32_t) override {}
-    void EndFrame() override {}
     float TwipsPerPixelX() const override { return kTwipsPerPixel; }
     float TwipsPerPixelY() const override { return kTwipsPerPixel; }
 };

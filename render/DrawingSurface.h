@@ -22,8 +22,9 @@ class DrawingSurface {
     // of borderColor. A seed outside the picture or on the border fills nothing.
     virtual void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) = 0;
     // The frame's last call: whatever drawing the surface still holds back is
-    // done now, so the picture is complete when the frame returns.
-    virtual void EndFrame() = 0;
+    // done now, so the picture is complete when the frame returns. A surface
+    // that draws every call at once has nothing to do here.
+    virtual void EndFrame() {}
 
     virtual float TwipsPerPixelX() const = 0;
     virtual float TwipsPerPixelY() const = 0;

@@ -48,7 +48,6 @@ struct RecordingSurface : DrawingSurface {
     void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override {
         calls.push_back({Kind::FloodFill, 0, 0, 0, 0, x, y, borderColor});
     }
-    void EndFrame() override {}
     float TwipsPerPixelX() const override { return twipsX; }
     float TwipsPerPixelY() const override { return twipsY; }
 
