@@ -1,10 +1,83 @@
 #include "OuterBounds.h"
 
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace zentrel {
+
+namespace {
+
+int rightOf(const QRect& r) {
+    return r.x() + r.width();
+}
+int bottomOf(const QRect& r) {
+    return r.y() + r.height();
+}
+
+}  // namespace
+
+QPoint leastMoveIntoReach(const QRect& outer, const Grip& grip, const QList<QRect>& areas) {
+    const QRect& title = grip.firstTitle;
+    const int band = std::max(grip.titleBar, title.isEmpty() ? 0 : bottomOf(title));
+    const auto across = [&](const QRect& area) {
+        return std::min({kGrabWidth, outer.width(), area.width()});
+    };
+    const auto down = [&](const QRect& area) {
+        return std::min({band, outer.height(), area.height()});
+    };
+    const bool within = std::any_of(areas.begin(), areas.end(), [&](const QRect& area) {
+        const int shown = std::min(rightOf(outer), rightOf(area)) - std::max(outer.x(), area.x());
+        return !area.isEmpty() && shown >= across(area) && outer.y() >= area.y() &&
+               outer.y() + down(area) <= bottomOf(area);
+    });
+    if (within) {
+        return QPoint();
+    }
+    std::optional<QPoint> least;
+    std::int64_t leastSquare = 0;
+    for (const QRect& area : areas) {
+        if (area.isEmpty()) {
+            continue;
+        }
+        // The left edges that show enough of the band across, and the first
+        // title whole; the top edges that show all of the band's height.
+        int leftMost = area.x() + across(area) - outer.width();
+        int rightMost = rightOf(area) - across(area);
+        if (!title.isEmpty()) {
+            leftMost = std::max(leftMost, area.x() - title.x());
+            rightMost = std::max(leftMost, std::min(rightMost, rightOf(area) - rightOf(title)));
+        }
+        const int x = std::clamp(outer.x(), leftMost, rightMost);
+        const int y = std::clamp(outer.y(), area.y(), bottomOf(area) - down(area));
+        const QPoint by(x - outer.x(), y - outer.y());
+        const std::int64_t square = std::int64_t{by.x()} * by.x() + std::int64_t{by.y()} * by.y();
+        if (!least || square < leastSquare) {
+            least = by;
+            leastSquare = square;
+        }
+    }
+    return least.value_or(QPoint());
+}
+
+QSize sizeWithinReach(const QSize& outer, const QList<QRect>& areas) {
+    const QRect* largest = nullptr;
+    for (const QRect& area : areas) {
+        if (outer.width() <= area.width() && outer.height() <= area.height()) {
+            return outer;
+        }
+        const auto size = [](const QRect& r) { return std::int64_t{r.width()} * r.height(); };
+        if (!largest || size(area) > size(*largest)) {
+            largest = &area;
+        }
+    }
+    return largest ? outer.boundedTo(largest->size()) : outer;
+}
 
 QMargins OuterBounds::frameMargins() const {
     const QRect outer = window_.frameGeometry();
@@ -110,12 +183,60 @@ void OuterBounds::followFrame() {
     forgetUnless(kTop, outer.y() == written_[kTop].px || inner.y() == written_[kTop].px);
     forgetUnless(kWidth, inner.width() == written_[kWidth].px);
     forgetUnless(kHeight, inner.height() == written_[kHeight].px);
-    if (std::none_of(written_.begin(), written_.end(),
-                     [](const WrittenBound& w) { return w.set; })) {
+    if (std::any_of(written_.begin(), written_.end(),
+                    [](const WrittenBound& w) { return w.set; })) {
+        apply();
+    } else {
         marginsApplied_ = m;
-        return;
     }
-    apply();
+    // Only now is the title bar's height known.
+    bringWithinReach();
+}
+
+Grip OuterBounds::grip() const {
+    const QMargins m = frameMargins();
+    Grip grip{m.top(), QRect()};
+    if (!menuBar_) {
+        return grip;
+    }
+    const QList<QAction*> titles = menuBar_->actions();
+    const auto first =
+        std::find_if(titles.begin(), titles.end(), [](const QAction* a) { return a->isVisible(); });
+    if (first == titles.end()) {
+        return grip;
+    }
+    // Until the menu bar is laid out, only the first title's place across is
+    // known; its height is the one the bar asks for.
+    QRect title = menuBar_->actionGeometry(*first);
+    if (!menuBar_->isVisible()) {
+        title.setRect(title.x(), 0, title.width(), menuBar_->sizeHint().height());
+    }
+    grip.firstTitle = title.translated(menuBar_->pos() + QPoint(m.left(), m.top()));
+    return grip;
+}
+
+void OuterBounds::bringWithinReach() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas.append(screen->availableGeometry());
+    }
+    const QRect outer = window_.frameGeometry();
+    const QSize size = sizeWithinReach(outer.size(), areas);
+    const QPoint by = leastMoveIntoReach(QRect(outer.topLeft(), size), grip(), areas);
+    const TwipsScale s = scale();
+    const auto mend = [&](Bound b, int was, int px) {
+        if (px != was) {
+            const bool across = b == kLeft || b == kWidth;
+            written_[b] = WrittenBound{true, across ? s.fromPixelsX(px) : s.fromPixelsY(px), px};
+        }
+    };
+    mend(kWidth, outer.width(), size.width());
+    mend(kHeight, outer.height(), size.height());
+    mend(kLeft, outer.x(), outer.x() + by.x());
+    mend(kTop, outer.y(), outer.y() + by.y());
+    if (size != outer.size() || !by.isNull()) {
+        apply();
+    }
 }
 
 }  // namespace zentrel

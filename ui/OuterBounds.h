@@ -6,20 +6,53 @@
 // The frame's size is known only once a window manager has decorated the
 // widget; until then the client area is sized as if there were no frame, and
 // followFrame() sizes it again when the frame turns out to be there.
+//
+// Bounds are applied as written, partly off the screens included, except
+// where they would leave the window out of reach (bringWithinReach).
 #pragma once
 
+#include <QList>
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <array>
 
 #include "Twips.h"
 
+class QMenuBar;
 class QWidget;
 
 namespace zentrel {
 
+// How much of the title bar must show for a person to grab it, in pixels
+// across; the whole of its height must show too.
+inline constexpr int kGrabWidth = 48;
+
+// Where a person takes hold of a window, relative to its outer top-left
+// corner: the title bar across the top, and the menu bar's first title.
+struct Grip {
+    int titleBar = 0;  // height
+    QRect firstTitle;  // empty without a menu bar
+};
+
+// Zero when one of `areas` shows a piece of the window's top band (the title
+// bar, and the menu bar down to its first title) kGrabWidth wide, or as wide
+// as the window when it is narrower, and as high as the band. Otherwise the
+// least move after which one area shows such a piece and the whole first
+// title; zero when there is no area.
+QPoint leastMoveIntoReach(const QRect& outer, const Grip& grip, const QList<QRect>& areas);
+
+// `outer` shrunk to the largest of `areas` when it fits in none of them;
+// unchanged when it fits in one, or there is no area.
+QSize sizeWithinReach(const QSize& outer, const QList<QRect>& areas);
+
 class OuterBounds {
   public:
-    explicit OuterBounds(QWidget& window) : window_(window) {}
+    // The grab band is the title bar and, when one is given, the menu bar
+    // under it with its first title.
+    explicit OuterBounds(QWidget& window, const QMenuBar* menuBar = nullptr)
+        : window_(window), menuBar_(menuBar) {}
 
     float left() const;
     float top() const;
@@ -37,6 +70,13 @@ class OuterBounds {
     // For the widget's show and move events.
     void followFrame();
 
+    // Shrinks and moves the window, each by the least that will do, when no
+    // screen's available area could take its outer size or show enough of
+    // its title bar to grab it (the screens as they are now: one unplugged
+    // since the bounds were stored counts for nothing). Bounds that leave the
+    // window within reach stay exactly as written.
+    void bringWithinReach();
+
   private:
     enum Bound { kLeft, kTop, kWidth, kHeight };
     struct WrittenBound {
@@ -50,8 +90,10 @@ class OuterBounds {
     float read(Bound b, int px) const;
     bool write(Bound b, float twips);
     void apply();
+    Grip grip() const;
 
     QWidget& window_;
+    const QMenuBar* menuBar_;
     std::array<WrittenBound, 4> written_{};
     QMargins marginsApplied_;
 };

@@ -72,7 +72,7 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
       txtFaces(new QLineEdit(PictureBox1)),
       Timer1(new AnimationTimer(this)),
       frame_(scene_, *this, PictureBox1->surface()),
-      bounds_(*this) {
+      bounds_(*this, menuBar()) {
     setWindowTitle(QStringLiteral("3D Cube Rotation"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zentrel.svg")));
     setCentralWidget(clientArea_);
@@ -329,6 +329,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::Form_Load() {
     Settings("get", *this, *store_);
+    bounds_.bringWithinReach();
     initializeScene(kLoadHalfEdge);
 }
 

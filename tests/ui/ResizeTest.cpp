@@ -1,7 +1,13 @@
 // Fitting the drawing area and the cube to the window, and the window's
 // outer bounds in twips. At 96 DPI a pixel is 15 twips.
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
+#include <string>
 
+#include "Conversions.h"
 #include "OuterBounds.h"
 #include "UiTestSupport.h"
 
@@ -169,6 +175,120 @@ TEST(OuterBoundsOfAPlainWidget, ReadBackAsWrittenAndRefuseWhatItCannotTake) {
     widget.move(widget.pos() + QPoint(0, 1));
     EXPECT_EQ(bounds.left(), 1234.5f);
     EXPECT_EQ(bounds.top(), 795.0f);
+}
+
+// ---- Out of reach ------------------------------------------------------------
+// Pixels. A title bar 20 high, and under it, past a border of 1, the first
+// title 35 x 19: the band is 40 high.
+
+TEST(Reach, TheLeastMoveThatShowsEnoughOfTheTitleBarToGrabAndTheFirstTitle) {
+    const Grip grip{20, QRect(1, 21, 35, 19)};
+    const QRect desk(0, 0, 1600, 1200);
+    const QRect right(1600, 0, 1280, 1024);  // lower than the one beside it
+    const QRect belowPanel(0, 30, 1600, 1170);
+    const struct {
+        const char* what;
+        QList<QRect> areas;
+        QRect outer;
+        QPoint move;
+    } cases[] = {
+        {"inside", {desk}, {100, 100, 334, 400}, {0, 0}},
+        {"partly off the left", {desk}, {-200, 100, 334, 400}, {0, 0}},
+        {"partly off the right", {desk}, {1500, 100, 334, 400}, {0, 0}},
+        {"all but the band below the bottom", {desk}, {100, 1160, 334, 400}, {0, 0}},
+        {"48 px across show", {desk}, {-286, 100, 334, 400}, {0, 0}},
+        {"47 px across show: the first title comes in", {desk}, {-287, 100, 334, 400}, {286, 0}},
+        {"47 px across show on the right", {desk}, {1553, 100, 334, 400}, {-1, 0}},
+        {"one row of the title bar above the top", {desk}, {100, -1, 334, 400}, {0, 1}},
+        {"one row of the band below the bottom", {desk}, {100, 1161, 334, 400}, {0, -1}},
+        {"far up and left", {desk}, {-2000, -2000, 334, 400}, {1999, 2000}},
+        {"far down and right", {desk}, {4000, 4000, 334, 400}, {-2448, -2840}},
+        {"narrower than a grab: all of it", {desk}, {-10, 100, 30, 400}, {10, 0}},
+        {"the nearer of two screens", {desk, right}, {2000, 1100, 334, 400}, {0, -116}},
+        {"a screen unplugged since", {desk}, {2000, 100, 334, 400}, {-448, 0}},
+        {"under a panel", {belowPanel}, {100, 10, 334, 400}, {0, 20}},
+        {"no screen at all", {}, {-2000, -2000, 334, 400}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(leastMoveIntoReach(c.outer, grip, c.areas), c.move) << c.what;
+    }
+    // Without a menu bar only the title bar counts.
+    EXPECT_EQ(leastMoveIntoReach({-2000, -2000, 334, 400}, Grip{20, QRect()}, {desk}),
+              QPoint(1714, 2000));
+    EXPECT_EQ(leastMoveIntoReach({100, 1181, 334, 400}, Grip{20, QRect()}, {desk}), QPoint(0, -1));
+}
+
+TEST(Reach, ASizeNoScreenCouldTakeShrinksToTheLargest) {
+    const QRect wide(0, 0, 1920, 1080);
+    const QRect tall(1920, 0, 1200, 1920);  // the larger of the two
+    const struct {
+        QList<QRect> areas;
+        QSize outer;
+        QSize size;
+    } cases[] = {
+        {{wide}, {334, 400}, {334, 400}},           {{wide}, {1920, 1080}, {1920, 1080}},
+        {{wide}, {6667, 6667}, {1920, 1080}},       {{wide}, {2000, 300}, {1920, 300}},
+        {{wide, tall}, {1000, 1500}, {1000, 1500}},  // fits the tall one
+        {{wide, tall}, {1500, 1500}, {1200, 1500}},  // fits neither
+        {{}, {6667, 6667}, {6667, 6667}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sizeWithinReach(c.outer, c.areas), c.size) << c.outer.width();
+    }
+}
+
+// On the offscreen platform's one 800 x 800 screen. The window is not shown:
+// that platform nudges a window whose left edge lies off the screen once it
+// shows, which a window manager does not.
+TEST_F(Resize, StoredBoundsOutOfReachAreMendedAndSavedMendedTheRestAsStored) {
+    const struct {
+        const char *left, *top, *width, *height;
+        float wantLeft, wantTop, wantWidth, wantHeight;  // left NaN: the first title at 0
+    } cases[] = {
+        {"-2992.5", "3000", "5000", "6000", -2992.5f, 3000, 5000, 6000},  // partly off
+        {"11000", "7000", "5000", "6000", 11000, 7000, 5000, 6000},       // mostly off
+        {"-30000", "-30000", "5000", "6000", NAN, 0, 5000, 6000},
+        {"60000", "-15", "5000", "6000", 11280, 0, 5000, 6000},  // a pixel above
+        {"1200", "1200", "100000", "100000", 1200, 1200, 12000, 12000},
+        {"-30000", "1200", "100000", "1000", NAN, 1200, 12000, 1000},
+    };
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + ", " + c.top + ", " + c.width + ", " + c.height);
+        store("MainLeft", c.left);
+        store("MainTop", c.top);
+        store("MainWidth", c.width);
+        store("MainHeight", c.height);
+        build();
+        const float wantLeft = std::isnan(c.wantLeft) ? window().Left() : c.wantLeft;
+        if (std::isnan(c.wantLeft)) {
+            const QMenuBar& bar = *window().menuBar();
+            const QRect file = bar.actionGeometry(menu("mnuFile").menuAction());
+            EXPECT_EQ(bar.mapToGlobal(file.topLeft()).x(), 0);
+        }
+        EXPECT_EQ(window().Left(), wantLeft);
+        EXPECT_EQ(window().Top(), c.wantTop);
+        EXPECT_EQ(window().Width(), c.wantWidth);
+        EXPECT_EQ(window().Height(), c.wantHeight);
+        window().close();
+        EXPECT_EQ(stored("MainLeft"), formatSingle(wantLeft));
+        EXPECT_EQ(stored("MainTop"), formatSingle(c.wantTop));
+        EXPECT_EQ(stored("MainWidth"), formatSingle(c.wantWidth));
+        EXPECT_EQ(stored("MainHeight"), formatSingle(c.wantHeight));
+    }
+}
+
+TEST_F(Resize, AWindowStoredBelowTheScreenOpensWithItsMenuBarAtTheBottom) {
+    store("MainLeft", "6000");
+    store("MainTop", "60000");
+    open();
+    const QMenuBar& bar = *window().menuBar();
+    EXPECT_EQ(bar.mapToGlobal(QPoint(0, bar.height())).y(), 800);
+    EXPECT_EQ(window().Left(), 6000.0f);
+    trigger("mnuExit");
+    EXPECT_EQ(stored("MainTop"), formatSingle(window().Top()));
+    EXPECT_LT(window().Top(), 12000.0f);
 }
 
 }  // namespace
