@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
+#include <string>
 
 #include "Settings.h"
 #include "SettingsStore.h"
@@ -34,6 +36,10 @@ struct Window : SettingsTarget {
     std::int32_t Interval() const override { return 1; }
     bool Checked(StoredMark m) const override { return marks[static_cast<int>(m)]; }
     void setChecked(StoredMark m, bool v) override { marks[static_cast<int>(m)] = v; }
+    void settingsFailed(const std::string& message) override {
+        if (message.empty())
+            std::abort();  // a failure always says what it was
+    }
 };
 
 QString scratchFile() {
@@ -54,7 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     SettingsStore store(path);
     Window w;
+    std::cerr.setstate(std::ios::failbit);  // the report of every damaged file
     Settings("get", w, store);
+    std::cerr.clear();
+    if (!store.keptAs().empty()) {
+        QFile::remove(QString::fromStdString(store.keptAs()));  // one at a time, not thousands
+    }
     if (!Window::usable(w.left) || !Window::usable(w.top) || !(w.width > 0) || !(w.height > 0)) {
         std::abort();
     }

@@ -48,9 +48,24 @@ void applyGeometry(const GeometryKey& g, SettingsTarget& w, const SettingsStore&
     }
 }
 
+// Said to the window and, for whoever started the program from a terminal,
+// on standard error.
+void report(SettingsTarget& w, const std::string& message) {
+    std::cerr << "Zentrel: " << message << '\n';
+    w.settingsFailed(message);
+}
+
+std::string readFailure(const SettingsStore& store) {
+    std::string text = "The settings could not be read: " + store.unreadableReason() + ".";
+    if (!store.keptAs().empty()) {
+        text += " It is kept as " + store.keptAs() + ".";
+    }
+    return text + " What could not be read starts from the defaults.";
+}
+
 void readSettings(SettingsTarget& w, const SettingsStore& store) {
     if (!store.readable()) {
-        std::cerr << "Zentrel: could not read all settings; the rest start from their defaults\n";
+        report(w, readFailure(store));
     }
     // Each size written here resizes the window at once, so the keys are
     // applied one by one, in this order.
@@ -63,7 +78,7 @@ void readSettings(SettingsTarget& w, const SettingsStore& store) {
     }
 }
 
-void writeSettings(const SettingsTarget& w, SettingsStore& store) {
+void writeSettings(SettingsTarget& w, SettingsStore& store) {
     // A maximized or minimized window's bounds are not the ones to reopen at;
     // the keys keep the last normal placement.
     if (w.WindowState() == kNormalState) {
@@ -79,7 +94,7 @@ void writeSettings(const SettingsTarget& w, SettingsStore& store) {
     }
     std::string why;
     if (!store.flush(&why)) {
-        std::cerr << "Zentrel: could not save settings: " << why << '\n';
+        report(w, "The settings could not be saved: " + why + ".");
     }
 }
 

@@ -47,13 +47,18 @@ class SettingsTarget {
 
     virtual bool Checked(StoredMark) const = 0;
     virtual void setChecked(StoredMark, bool) = 0;
+
+    // Tells the person that the store could not be read or written; the
+    // message names the file and the reason.
+    virtual void settingsFailed(const std::string& message) = 0;
 };
 
 // Task "get" (exactly, case-sensitive) reads the store and applies what it
 // finds to the window; any other Task writes the window's state to the store
 // and flushes it. A stored text that does not convert, or a value the window
-// refuses, is replaced by that key's default. A store that cannot be written
-// is reported with one line on standard error; the call still returns normally.
+// refuses, is replaced by that key's default. A store that cannot be read or
+// written is reported to the window (settingsFailed) and on standard error; the
+// call still returns normally.
 void Settings(const std::string& Task, SettingsTarget& w, SettingsStore& store);
 
 }  // namespace zentrel

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -45,8 +46,56 @@ void SettingsStore::noteLoad() {
     // The reader parses a group only when one of its keys is first asked for;
     // listing every key parses them all now, so that status() tells the truth.
     settings_.allKeys();
-    readable_ = settings_.status() == QSettings::NoError;
+    const QString name = settings_.fileName();
+    switch (settings_.status()) {
+        case QSettings::NoError:
+            readable_ = true;
+            break;
+        case QSettings::AccessError:
+            unreadableReason_ = QFileInfo(name).isDir()
+                                    ? name + QStringLiteral(" is a folder, not a file")
+                                    : name + QStringLiteral(" could not be read");
+            break;
+        case QSettings::FormatError:
+            unreadableReason_ = name + QStringLiteral(" is damaged");
+            keepDamagedFileAside();
+            break;
+    }
     fileStamp_ = currentFileStamp();
+}
+
+// What could be parsed stays in memory; the file itself is renamed to the
+// first free name of Zentrel.conf.unreadable, Zentrel.conf.unreadable-2, ...
+// so that nothing of it is lost, and the next write makes a clean one.
+void SettingsStore::keepDamagedFileAside() {
+    constexpr int kTries = 100;
+    const QString name = settings_.fileName();
+    for (int n = 1; n <= kTries; ++n) {
+        const QString aside = name + QStringLiteral(".unreadable") +
+                              (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        if (QFileInfo::exists(aside)) {
+            continue;
+        }
+        if (QFile::rename(name, aside)) {
+            keptAs_ = aside;
+        }
+        return;
+    }
+}
+
+// Writing after the damaged file was kept aside: the reader reads the file
+// again, finds none and writes only what was saved since; the keys of the
+// group are saved again so that what could be read is kept, and nothing else
+// the damaged file seemed to hold is written.
+void SettingsStore::saveWhatWasRead() {
+    settings_.beginGroup(QString::fromLatin1(kGroup));
+    const QStringList keys = settings_.childKeys();
+    for (const QString& key : keys) {
+        settings_.setValue(key, settings_.value(key));
+    }
+    settings_.endGroup();
+    pending_ = pending_ || !keys.isEmpty();
+    whatWasReadSaved_ = true;
 }
 
 QString SettingsStore::groupKey(const std::string& key) const {
@@ -73,6 +122,9 @@ void SettingsStore::SaveSetting(const std::string& key, const std::string& text)
 }
 
 bool SettingsStore::flush(std::string* why) {
+    if (!keptAs_.isEmpty() && !whatWasReadSaved_) {
+        saveWhatWasRead();
+    }
     settings_.sync();
     const QSettings::Status status = settings_.status();
     const bool written = status == QSettings::NoError ||
@@ -83,16 +135,41 @@ bool SettingsStore::flush(std::string* why) {
         return true;
     }
     if (why != nullptr) {
-        const QString name = settings_.fileName();
-        *why = (QFileInfo(name).isDir() ? name + QStringLiteral(" is a folder, not a file")
-                                        : name + QStringLiteral(" could not be written"))
-                   .toStdString();
+        *why = writeFailureReason().toStdString();
     }
     return false;
 }
 
+QString SettingsStore::writeFailureReason() const {
+    const QString name = settings_.fileName();
+    if (QFileInfo(name).isDir()) {
+        return name + QStringLiteral(" is a folder, not a file");
+    }
+    // The nearest folder on the way that exists, unless it is a file.
+    for (QFileInfo up(QFileInfo(name).absolutePath());; up.setFile(up.absolutePath())) {
+        if (up.exists()) {
+            if (!up.isDir()) {
+                return up.filePath() + QStringLiteral(" is a file, not a folder");
+            }
+            break;
+        }
+        if (up.isRoot()) {
+            break;
+        }
+    }
+    return name + QStringLiteral(" could not be written");
+}
+
 bool SettingsStore::readable() const {
     return readable_;
+}
+
+std::string SettingsStore::unreadableReason() const {
+    return unreadableReason_.toStdString();
+}
+
+std::string SettingsStore::keptAs() const {
+    return keptAs_.toStdString();
 }
 
 // QSettings keeps only the first error it meets, so after a file that did not
@@ -103,8 +180,12 @@ bool SettingsStore::fileReplaced() const {
 }
 
 SettingsStore::FileStamp SettingsStore::currentFileStamp() const {
+    // Only a file counts: a folder put in its place is no write of ours.
     const QFileInfo info(settings_.fileName());
-    return {info.exists(), info.size(), info.lastModified().toMSecsSinceEpoch()};
+    if (!info.isFile()) {
+        return {};
+    }
+    return {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
 std::string webHost(const SettingsStore& store) {

@@ -32,11 +32,19 @@ class SettingsStore {
     void SaveSetting(const std::string& key, const std::string& text);
 
     // Writes what was saved. False, with the reason in *why when why is not
-    // null, when it could not be written.
+    // null, when it could not be written: "<file> is a folder, not a file",
+    // "<folder> is a file, not a folder" or "<file> could not be written".
     bool flush(std::string* why);
     // False when the file exists but could not be read or parsed in full.
     // Keys that could be parsed are still read; the rest read as missing.
     bool readable() const;
+    // Why not: "<file> is a folder, not a file", "<file> could not be read" or
+    // "<file> is damaged"; empty when the file was read in full.
+    std::string unreadableReason() const;
+    // A damaged file is renamed as it is opened, to <file>.unreadable (or
+    // .unreadable-2, ...), and the next flush writes a clean file with what
+    // could be read of it. The name it was kept under, or empty when none.
+    std::string keptAs() const;
 
   private:
     struct FileStamp {
@@ -47,12 +55,18 @@ class SettingsStore {
     };
 
     void noteLoad();
+    void keepDamagedFileAside();
+    void saveWhatWasRead();
+    QString writeFailureReason() const;
     QString groupKey(const std::string& key) const;
     bool fileReplaced() const;
     FileStamp currentFileStamp() const;
 
     QSettings settings_;
     bool readable_ = false;
+    QString unreadableReason_;
+    QString keptAs_;
+    bool whatWasReadSaved_ = false;
     bool pending_ = false;  // saved since the last flush
     FileStamp fileStamp_;
 };

@@ -88,6 +88,7 @@ void SignalBridge::endRun() {
     // An open dialog or menu runs an event loop of its own inside the handler
     // that opened it. Queued, the close comes after that handler has seen its
     // dialog cancelled and returned, as when the person closes the window.
+    window_.setProperty(kEndedByTheDesktop, true);
     QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
 }
 

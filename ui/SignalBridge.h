@@ -25,6 +25,10 @@ class QWidget;
 
 namespace zentrel {
 
+// Set (true) on the window before the bridge closes it: nobody may be there to
+// answer a message box, so the window tells what it must on standard error only.
+inline constexpr char kEndedByTheDesktop[] = "endedByTheDesktop";
+
 class SignalBridge : public QObject {
     Q_OBJECT
 

@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "Conversions.h"
+#include "SignalBridge.h"
 #include "Twips.h"
 #include "WebAddress.h"
 
@@ -303,6 +305,9 @@ void frmMain::showEvent(QShowEvent* event) {
     // Some window managers never activate a new window; the first frame must
     // still be drawn, and the ticks must still start after it.
     QTimer::singleShot(0, this, &frmMain::activateIfNeverActivated);
+    if (!loadFailure_.empty()) {
+        QTimer::singleShot(0, this, &frmMain::tellLoadFailure);
+    }
 }
 
 void frmMain::moveEvent(QMoveEvent* event) {
@@ -355,13 +360,34 @@ void frmMain::activateIfNeverActivated() {
     }
 }
 
+void frmMain::settingsFailed(const std::string& message) {
+    if (savingForSession_ || property(kEndedByTheDesktop).toBool()) {
+        return;  // nobody may be there to answer: standard error has it
+    }
+    if (isVisible()) {
+        forms_->msgBox(message);
+    } else {
+        loadFailure_ = message;
+    }
+}
+
+void frmMain::tellLoadFailure() {
+    // Taken first: the message box's own event loop may show the window again.
+    const std::string message = std::exchange(loadFailure_, {});
+    if (!message.empty()) {
+        forms_->msgBox(message);
+    }
+}
+
 void frmMain::Form_Unload() {
-    saveSettings();
+    Settings("save", *this, *store_);
     Timer1->allowTicks(false);
 }
 
 void frmMain::saveSettings() {
+    savingForSession_ = true;
     Settings("save", *this, *store_);
+    savingForSession_ = false;
 }
 
 // ---- The frame -----------------------------------------------------------

@@ -45,7 +45,8 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     const Scene& scene() const { return scene_; }
 
     // Writes the settings as Unload does, leaving the window open: for a
-    // session manager that saves before the session ends.
+    // session manager that saves before the session ends. A failed save is
+    // told on standard error only: nobody may be there to answer a message.
     void saveSettings();
 
     // Marks: the options are the check marks, read at the moment of asking.
@@ -67,6 +68,9 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     std::int32_t Interval() const override { return Timer1->Interval(); }
     bool Checked(StoredMark m) const override;
     void setChecked(StoredMark m, bool on) override;
+    // In a message box; a failure met while reading at Load is told once the
+    // window is up.
+    void settingsFailed(const std::string& message) override;
 
   protected:
     bool event(QEvent* event) override;
@@ -83,6 +87,7 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     void Form_Activate();
     void Form_Unload();
     void activateIfNeverActivated();
+    void tellLoadFailure();
 
     // The frame.
     void initializeScene(float L);
@@ -128,6 +133,8 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
 
     std::unique_ptr<FormServices> forms_;
     std::unique_ptr<SettingsStore> store_;
+    std::string loadFailure_;  // told once the window is up
+    bool savingForSession_ = false;
     Scene scene_;
     QWidget* clientArea_;
     PictureBox* PictureBox1;

@@ -347,7 +347,8 @@ TEST(TrimWhiteSpace, RemovesOnlyTheWhiteSpaceAround) {
     // Parts of a sequence are not white space: the last byte of U+3000 (0x80)
     // alone, and a lead byte with the wrong ending.
     EXPECT_EQ(trimWhiteSpace("a\x80"), "a\x80");
-    EXPECT_EQ(trimWhiteSpace("\xE3\x80" "a"), "\xE3\x80" "a");
+    const std::string cutIdeographicSpace = kIdeographicSpace.substr(0, 2);
+    EXPECT_EQ(trimWhiteSpace(cutIdeographicSpace + "a"), cutIdeographicSpace + "a");
     EXPECT_EQ(trimWhiteSpace("\xC2" + kNoBreakSpace), "\xC2");
 }
 

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -150,7 +152,12 @@ TEST_F(StoreFile, HandEditedLinesReadAsWritten) {
     }
 }
 
-TEST_F(StoreFile, ABrokenFileReadsAsMissingAndIsReplacedByTheNextWrite) {
+// The file as QSettings would read it, as a check of what it holds.
+QStringList groupsIn(const QString& path) {
+    return QSettings(path, QSettings::IniFormat).childGroups();
+}
+
+TEST_F(StoreFile, ABrokenFileIsKeptAsideAndTheNextWriteMakesACleanOne) {
     QByteArray junk;
     for (unsigned i = 0; i < 4096; ++i) {
         junk.append(static_cast<char>((i * 2654435761u) >> 24));
@@ -164,6 +171,7 @@ TEST_F(StoreFile, ABrokenFileReadsAsMissingAndIsReplacedByTheNextWrite) {
         {"cut inside a group name", "[Settin", "1200"},
         {"cut inside a key", "[Settings]\nMainLeft=300\nMainTo", "300"},
         {"a megabyte of brackets", QByteArray(1 << 20, '['), "1200"},
+        {"junk in other groups", "[Other]\nA=1\n[Settings]\nMainLeft=300\n\x01\x02\x03", "300"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -173,9 +181,13 @@ TEST_F(StoreFile, ABrokenFileReadsAsMissingAndIsReplacedByTheNextWrite) {
         {
             SettingsStore store(path);
             EXPECT_FALSE(store.readable());
+            EXPECT_EQ(store.unreadableReason(), path.toStdString() + " is damaged");
+            EXPECT_EQ(store.keptAs(), path.toStdString() + ".unreadable");
+            EXPECT_EQ(readFile(path + ".unreadable"), c.contents);
+            EXPECT_FALSE(QFile::exists(path));
             EXPECT_EQ(store.GetSetting("MainLeft", "1200"), c.mainLeft);
             EXPECT_EQ(store.GetSetting("MainTop", "1200"), "1200");
-            EXPECT_TRUE(store.flush(nullptr));  // nothing saved, nothing to write
+            EXPECT_TRUE(store.flush(nullptr));  // what was read, if anything
             store.SaveSetting("MainTop", "77");
             std::string why;
             EXPECT_TRUE(store.flush(&why)) << why;
@@ -183,7 +195,33 @@ TEST_F(StoreFile, ABrokenFileReadsAsMissingAndIsReplacedByTheNextWrite) {
         const SettingsStore reopened(path);
         EXPECT_TRUE(reopened.readable());
         EXPECT_EQ(reopened.GetSetting("MainTop", "1200"), "77");
+        EXPECT_EQ(reopened.GetSetting("MainLeft", "1200"), c.mainLeft);
+        EXPECT_EQ(groupsIn(path), QStringList{"Settings"});
+        EXPECT_EQ(readFile(path + ".unreadable"), c.contents);
     }
+}
+
+TEST_F(StoreFile, ASecondBrokenFileIsKeptUnderANameOfItsOwn) {
+    const QString path = scratchFile("twice.conf");
+    QByteArray contents = "[Settin";
+    for (const char* kept : {".unreadable", ".unreadable-2", ".unreadable-3"}) {
+        contents += '[';  // each time another size, so that no reader takes it for the last one
+        writeFile(path, contents);
+        const SettingsStore store(path);
+        EXPECT_EQ(store.keptAs(), path.toStdString() + kept);
+        EXPECT_EQ(readFile(path + kept), contents);
+    }
+}
+
+TEST_F(StoreFile, AFileThatReadsInFullIsNotKeptAside) {
+    const QString path = scratchFile("good.conf");
+    writeFile(path, "[Settings]\nMainLeft=300\n");
+    const SettingsStore store(path);
+    EXPECT_TRUE(store.readable());
+    EXPECT_EQ(store.unreadableReason(), "");
+    EXPECT_EQ(store.keptAs(), "");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + ".unreadable"));
 }
 
 // Gives a folder only read and search rights for as long as it lives.
@@ -220,6 +258,44 @@ TEST_F(StoreFile, AJunkFileInAReadOnlyFolderIsReportedUnwritten) {
     EXPECT_FALSE(store.flush(&why));
     EXPECT_EQ(why, path.toStdString() + " could not be written");
     EXPECT_EQ(readFile(path), QByteArray(4096, '['));
+}
+
+// After a file that did not parse, the reader reports no further errors of
+// its own, and the damaged file is gone from its place: a write that fails
+// must still be seen as failed. The same as the read-only folder above, but
+// without file permissions, so that it holds when run as root too: the place
+// of the file is taken after the damaged file was read.
+TEST_F(StoreFile, AJunkFileWhosePlaceIsTakenIsReportedUnwritten) {
+    const QString folder = scratchFile("taken");
+    const QString path = folder + "/store.conf";
+    const QString other = scratchFile("other");
+    const QString otherPath = other + "/store.conf";
+    const struct {
+        QString path;
+        const char* name;
+        std::function<void()> take;
+        QString why;
+    } cases[] = {
+        {path, "a plain file where the folder was",
+         [&] {
+             ASSERT_TRUE(QDir().rename(folder, folder + ".moved"));
+             writeFile(folder, "not a folder");
+         },
+         folder + " is a file, not a folder"},
+        {otherPath, "a folder where the file was", [&] { ASSERT_TRUE(QDir().mkpath(otherPath)); },
+         otherPath + " is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.path, QByteArray(4096, '['));
+        SettingsStore store(c.path);
+        EXPECT_FALSE(store.readable());
+        c.take();
+        store.SaveSetting("MainLeft", "300");
+        std::string why;
+        EXPECT_FALSE(store.flush(&why));
+        EXPECT_EQ(why, c.why.toStdString());
+    }
 }
 
 TEST_F(StoreFile, WebHostIsReadWhenAskedFor) {

@@ -75,7 +75,9 @@ class FakeWindow : public SettingsTarget {
         calls.emplace_back(nameOf(m), on ? 1.0f : 0.0f);
         marks[static_cast<int>(m)] = on;
     }
+    void settingsFailed(const std::string& message) override { failures.push_back(message); }
     bool mark(StoredMark m) const { return Checked(m); }
+    std::vector<std::string> failures;
 
   private:
     bool fitsSize(float v) const { return !refuseAllSizes && v > 0 && v <= 1e6f; }
@@ -123,6 +125,7 @@ TEST_F(SettingsProcedure, EmptyStoreAppliesTheDefaultsInOrder) {
     w.marks = {true, true, true, true, false, false, false, true};  // the opposite of the defaults
     SettingsStore store;
     Settings("get", w, store);
+    EXPECT_TRUE(w.failures.empty());
     const std::vector<Call> expected = {
         {"Left", 1200}, {"Top", 1200},  {"Width", 5000}, {"Height", 6000},
         {"Shade", 0},   {"Painter", 0}, {"BackFace", 0}, {"Projection", 0},
@@ -388,16 +391,22 @@ TEST_F(SettingsProcedure, AStoreThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     testing::internal::CaptureStderr();
     Settings("save", w, store);
     const std::string onSave = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(onRead, "Zentrel: could not read all settings; the rest start from their defaults\n");
-    EXPECT_EQ(onSave, "Zentrel: could not save settings: " + userFile().toStdString() +
-                          " is a folder, not a file\n");
+    const std::string file = userFile().toStdString();
+    const std::string readFailure = "The settings could not be read: " + file +
+                                    " is a folder, not a file. What could not be read starts "
+                                    "from the defaults.";
+    const std::string saveFailure =
+        "The settings could not be saved: " + file + " is a folder, not a file.";
+    EXPECT_EQ(onRead, "Zentrel: " + readFailure + "\n");
+    EXPECT_EQ(onSave, "Zentrel: " + saveFailure + "\n");
+    EXPECT_EQ(w.failures, (std::vector<std::string>{readFailure, saveFailure}));
     EXPECT_EQ(w.left, 1200);
     EXPECT_EQ(w.width, 5000);
     EXPECT_TRUE(w.mark(StoredMark::RotateX));
     EXPECT_FALSE(w.mark(StoredMark::Shade));
 }
 
-TEST_F(SettingsProcedure, AJunkFileGivesTheDefaultsAndIsReplacedAtSave) {
+TEST_F(SettingsProcedure, AJunkFileIsReportedKeptAsideAndReplacedAtSave) {
     const QString path = scratchFile("junk.conf");
     QByteArray junk;
     for (unsigned i = 0; i < 2048; ++i) {
@@ -409,7 +418,13 @@ TEST_F(SettingsProcedure, AJunkFileGivesTheDefaultsAndIsReplacedAtSave) {
         SettingsStore store(path);
         testing::internal::CaptureStderr();
         Settings("get", w, store);
-        testing::internal::GetCapturedStderr();
+        const std::string readFailure = "The settings could not be read: " + path.toStdString() +
+                                        " is damaged. It is kept as " + path.toStdString() +
+                                        ".unreadable. What could not be read starts from the "
+                                        "defaults.";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Zentrel: " + readFailure + "\n");
+        EXPECT_EQ(w.failures, std::vector<std::string>{readFailure});
+        EXPECT_EQ(readFile(path + ".unreadable"), junk);
         EXPECT_EQ(w.left, 1200);
         EXPECT_EQ(w.height, 6000);
         EXPECT_TRUE(w.mark(StoredMark::RotateZ));
@@ -418,10 +433,14 @@ TEST_F(SettingsProcedure, AJunkFileGivesTheDefaultsAndIsReplacedAtSave) {
         testing::internal::CaptureStderr();
         Settings("save", w, store);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(w.failures.size(), 1u);
     }
     const SettingsStore reopened(path);
     EXPECT_TRUE(reopened.readable());
     EXPECT_EQ(reopened.GetSetting("MainLeft", "?"), "640");
+    // Nothing of the junk is written back: the fifteen keys and nothing else.
+    const QSettings written(path, QSettings::IniFormat);
+    EXPECT_EQ(written.allKeys().size(), 15);
 }
 
 }  // namespace
