@@ -52,6 +52,7 @@ class RecordingSurface : public DrawingSurface {
     void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override {
         inner_.FloodFill(x, y, borderColor);
     }
+    void EndFrame() override { inner_.EndFrame(); }
     float TwipsPerPixelX() const override { return inner_.TwipsPerPixelX(); }
     float TwipsPerPixelY() const override { return inner_.TwipsPerPixelY(); }
 
