@@ -227,14 +227,28 @@ TEST(Rotation, ZeroAngleAndEveryAxisLeaveTheRestAlone) {
 }
 
 TEST(Projection, MapsCornersThroughTheEye) {
-    Scene s = cube(1000);
-    CalculatePointProjections(s);
-    EXPECT_EQ(s.Points[1].xp, -1250);  // -1000 * 5000 / 4000
-    EXPECT_EQ(s.Points[1].yp, -1250);
-    EXPECT_EQ(s.Points[7].xp, 0x1.a0aaaap+9f);  // 1000 * 5000 / 6000 = 833.33331
-    EXPECT_EQ(s.Points[7].yp, 0x1.a0aaaap+9f);
-    EXPECT_EQ(s.Points[0].xp, 0);  // slot 0 is never projected
-    EXPECT_EQ(s.Points[0].yp, 0);
+    const struct {
+        float center;
+        float near;  // Points(1) = (-1000, -1000, -1000): -1000 * 5000 / 4000 + Center
+        float far;   // Points(7) = (1000, 1000, 1000): 1000 * 5000 / 6000 + Center
+    } cases[] = {
+        {0, -1250, 0x1.a0aaaap+9f},  // 833.33331
+        // 1833.3333... rounded once. Rounding the quotient to single before
+        // adding Center would give 0x1.ca5554p+10 (1833.33325).
+        {1000, -250, 0x1.ca5556p+10f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.center);
+        Scene s = cube(1000);
+        s.Center = c.center;
+        CalculatePointProjections(s);
+        EXPECT_EQ(s.Points[1].xp, c.near);
+        EXPECT_EQ(s.Points[1].yp, c.near);
+        EXPECT_EQ(s.Points[7].xp, c.far);
+        EXPECT_EQ(s.Points[7].yp, c.far);
+        EXPECT_EQ(s.Points[0].xp, 0);  // slot 0 is never projected
+        EXPECT_EQ(s.Points[0].yp, 0);
+    }
 }
 
 TEST(Projection, CornerInThePicturePlaneKeepsItsPlacePlusCenter) {

@@ -1,6 +1,7 @@
 // Timer1 on its own: when ticks are due and when they are not.
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "AnimationTimer.h"
 #include "UiTestSupport.h"
@@ -47,6 +48,19 @@ TEST(AnimationTimer, AnIntervalOfZeroGivesNoTicksUntilItIsRaisedAgain) {
     EXPECT_TRUE(timer.Enabled());
     timer.setInterval(2);
     EXPECT_TRUE(waitUntil([&] { return ticks.count() >= 1; }));
+}
+
+// A window being resized puts the interval back on every step; were each
+// write to restart the count, the ticks would stop while the resizing lasts.
+TEST(AnimationTimer, WritingTheSameIntervalAgainKeepsItsCount) {
+    AnimationTimer timer(nullptr);
+    timer.setInterval(100);
+    timer.allowTicks(true);
+    QSignalSpy ticks(&timer, &AnimationTimer::Timer);
+    QTimer resizing;
+    QObject::connect(&resizing, &QTimer::timeout, &timer, [&timer] { timer.setInterval(100); });
+    resizing.start(30);
+    EXPECT_TRUE(waitUntil([&] { return ticks.count() >= 3; }, 3000));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Load, the first frame before the first tick, and Unload, with the settings
 // file they read and write.
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -160,27 +161,39 @@ TEST_F(LifeCycle, OpeningAndClosingAgainLeavesTheStoredValuesAsTheyWere) {
     }
 }
 
-TEST_F(LifeCycle, ClosingMaximizedLeavesTheStoredGeometryAlone) {
-    for (const bool seeded : {false, true}) {
-        SCOPED_TRACE(seeded);
-        if (seeded) {
-            store("MainLeft", "3000");
-            store("MainWidth", "7000");
+// On X11 and offscreen a minimized window keeps its geometry: only the state
+// it reports keeps that geometry out of the store.
+TEST_F(LifeCycle, ClosingMaximizedOrMinimizedLeavesTheStoredGeometryAlone) {
+    const struct {
+        void (QWidget::*show)();
+        Qt::WindowState state;
+        int reported;
+    } states[] = {{&QWidget::showMaximized, Qt::WindowMaximized, 2},
+                  {&QWidget::showMinimized, Qt::WindowMinimized, 1}};
+    for (const auto& s : states) {
+        for (const bool seeded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "state " << s.reported << " seeded " << seeded);
+            QFile::remove(iniPath());
+            if (seeded) {
+                store("MainLeft", "3000");
+                store("MainWidth", "7000");
+            }
+            build();
+            (window().*s.show)();
+            ASSERT_TRUE(waitUntil(
+                [&] { return timer().ticksAllowed() && window().windowState() & s.state; }));
+            EXPECT_EQ(window().WindowState(), s.reported);
+            trigger("mnuShade");
+            window().close();
+            EXPECT_EQ(isStored("MainLeft"), seeded);
+            EXPECT_EQ(isStored("MainTop"), false);
+            EXPECT_EQ(isStored("MainHeight"), false);
+            if (seeded) {
+                EXPECT_EQ(stored("MainLeft"), "3000");
+                EXPECT_EQ(stored("MainWidth"), "7000");
+            }
+            EXPECT_EQ(stored("Shade"), "True");
         }
-        build();
-        window().showMaximized();
-        ASSERT_TRUE(waitUntil([&] { return timer().ticksAllowed() && window().isMaximized(); }));
-        trigger("mnuShade");
-        window().close();
-        EXPECT_EQ(isStored("MainLeft"), seeded);
-        EXPECT_EQ(isStored("MainTop"), false);
-        EXPECT_EQ(isStored("MainHeight"), false);
-        if (seeded) {
-            EXPECT_EQ(stored("MainLeft"), "3000");
-            EXPECT_EQ(stored("MainWidth"), "7000");
-        }
-        EXPECT_EQ(stored("Shade"), "True");
-        store("Shade", "False");
     }
 }
 

@@ -127,11 +127,22 @@ TEST_F(Resize, OuterBoundsReadBackAsWrittenUntilTheWindowChanges) {
         EXPECT_EQ(window().Width(), c.width);
         EXPECT_EQ(window().Height(), c.height);
     }
-    // 1234.5 twips lands on pixel 82; once the window moves, its real place counts.
-    ASSERT_TRUE(window().setLeft(1234.5f));
-    ASSERT_TRUE(window().setWidth(5003));
-    EXPECT_EQ(window().frameGeometry().x(), 82);
-    EXPECT_EQ(window().frameGeometry().width(), 334);
+    // A bound lands on the nearest pixel, an exact half on the even one.
+    const struct {
+        float left;
+        int x;
+        float width;
+        int px;
+    } pixels[] = {{37.5f, 2, 5017.5f, 334},   // 2.5 and 334.5: down to even
+                  {52.5f, 4, 5032.5f, 336},   // 3.5 and 335.5: up to even
+                  {1234.5f, 82, 5003, 334}};  // 82.3 and 333.53
+    for (const auto& p : pixels) {
+        ASSERT_TRUE(window().setLeft(p.left));
+        ASSERT_TRUE(window().setWidth(p.width));
+        EXPECT_EQ(window().frameGeometry().x(), p.x) << p.left;
+        EXPECT_EQ(window().frameGeometry().width(), p.px) << p.width;
+    }
+    // Once the window moves from pixel 82 and 334, its real place counts.
     window().move(window().pos() + QPoint(1, 0));
     window().resize(window().size() + QSize(1, 0));
     EXPECT_EQ(window().Left(), 1245.0f);
@@ -152,6 +163,7 @@ TEST_F(Resize, BoundsTheWindowCannotTakeAreRefused) {
     EXPECT_FALSE(window().setWidth(0));
     EXPECT_FALSE(window().setWidth(-4000));
     EXPECT_FALSE(window().setHeight(-1));
+    EXPECT_FALSE(window().setHeight(150));  // 10 pixels: the menu bar alone needs more
     EXPECT_TRUE(window().setLeft(-4000));
     EXPECT_EQ(window().Width(), 5000.0f);
     EXPECT_EQ(window().Height(), 6000.0f);
