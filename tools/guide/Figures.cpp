@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,7 @@ void setUp(std::ostream& out) {
     out << "POV: " << num(s.POV) << " twips\n";
     out << "L / POV: " << fmt("%.4f", double{L} / s.POV) << "\n";
     out << "DeltaTheta: " << num(s.DeltaTheta)
-        << " rad = " << fmt("%.4f", s.DeltaTheta * 180 / M_PI) << " degrees\n";
+        << " rad = " << fmt("%.4f", s.DeltaTheta * 180 / std::numbers::pi) << " degrees\n";
 }
 
 void turns(std::ostream& out) {
