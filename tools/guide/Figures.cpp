@@ -404,6 +404,35 @@ QImage drawn(Scene s, const MarkSet& marks) {
     return picture.image();
 }
 
+// With culling on, does the sort's order ever change the picture? Two scenes
+// turn alike, one sorted every frame and one never; their pictures are compared.
+void sortWithCulling(std::ostream& out) {
+    out << "\n== the sort with culling on, 312 x 330 area, three turns, frames 1-2000 ==\n";
+    for (const bool perspective : {false, true}) {
+        MarkSet unsorted =
+            marksOf({Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::BackFace, Mark::Shade});
+        if (perspective) {
+            unsorted.on.insert(Mark::Projection);
+        }
+        MarkSet sorted = unsorted;
+        sorted.on.insert(Mark::Painter);
+        Scene a = sceneForArea(312, 96);
+        Scene b = a;
+        ImageSurface pa(312, 330, kPerPixel, kPerPixel);
+        ImageSurface pb(312, 330, kPerPixel, kPerPixel);
+        Frame fa(a, sorted, pa);
+        Frame fb(b, unsorted, pb);
+        int differing = 0;
+        for (int n = 0; n < 2000; ++n) {
+            fa.PipeLine();
+            fb.PipeLine();
+            differing += pa.image() != pb.image();
+        }
+        out << (perspective ? "perspective" : "flat") << ", flood fill: frames whose sorted and "
+            << "unsorted pictures differ: " << differing << "\n";
+    }
+}
+
 void longRun(std::ostream& out) {
     out << "\n== long run, 312 x 330 area, three turns, step 0.02 ==\n";
     out << "frames | shortest edge | longest edge | farthest corner from exact | pixels that "
@@ -446,6 +475,7 @@ void printFigures(std::ostream& out) {
     projection(out);
     backFace(out);
     depthSort(out);
+    sortWithCulling(out);
     fan(out);
     culling(out);
     eyeInside(out);
