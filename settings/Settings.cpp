@@ -12,14 +12,15 @@ struct GeometryKey {
     const char* defaultText;
     float (SettingsTarget::*get)() const;
     bool (SettingsTarget::*set)(float);
+    bool isPosition;
 };
 
 // In the order they are read and written.
 constexpr GeometryKey kGeometryKeys[] = {
-    {"MainLeft", "1200", &SettingsTarget::Left, &SettingsTarget::setLeft},
-    {"MainTop", "1200", &SettingsTarget::Top, &SettingsTarget::setTop},
-    {"MainWidth", "5000", &SettingsTarget::Width, &SettingsTarget::setWidth},
-    {"MainHeight", "6000", &SettingsTarget::Height, &SettingsTarget::setHeight},
+    {"MainLeft", "1200", &SettingsTarget::Left, &SettingsTarget::setLeft, true},
+    {"MainTop", "1200", &SettingsTarget::Top, &SettingsTarget::setTop, true},
+    {"MainWidth", "5000", &SettingsTarget::Width, &SettingsTarget::setWidth, false},
+    {"MainHeight", "6000", &SettingsTarget::Height, &SettingsTarget::setHeight, false},
 };
 
 struct MarkKey {
@@ -83,7 +84,9 @@ void writeSettings(SettingsTarget& w, SettingsStore& store) {
     // the keys keep the last normal placement.
     if (w.WindowState() == kNormalState) {
         for (const GeometryKey& g : kGeometryKeys) {
-            store.SaveSetting(g.key, formatSingle((w.*g.get)()));
+            if (!g.isPosition || w.HasPosition()) {
+                store.SaveSetting(g.key, formatSingle((w.*g.get)()));
+            }
         }
     }
     store.SaveSetting("POV", formatSingle(w.POV()));

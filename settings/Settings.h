@@ -40,6 +40,10 @@ class SettingsTarget {
 
     // 0 normal, 1 minimized, 2 maximized.
     virtual int WindowState() const = 0;
+    // False where the platform neither reports nor applies a window's
+    // position (Wayland): Left and Top then mean nothing, and the stored
+    // place is left as it was.
+    virtual bool HasPosition() const { return true; }
 
     virtual float POV() const = 0;
     virtual float DeltaTheta() const = 0;
@@ -55,7 +59,7 @@ class SettingsTarget {
 
 // Task "get" (exactly, case-sensitive) reads the store and applies what it
 // finds to the window; any other Task writes the window's state to the store
-// and flushes it. A stored text that does not convert, or a value the window
+// and flushes it (the place only when the window has one). A stored text that does not convert, or a value the window
 // refuses, is replaced by that key's default. A store that cannot be read or
 // written is reported to the window (settingsFailed) and on standard error; the
 // call still returns normally.

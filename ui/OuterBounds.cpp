@@ -193,6 +193,11 @@ void OuterBounds::followFrame() {
     bringWithinReach();
 }
 
+bool OuterBounds::platformPlacesWindows() {
+    // Qt names its Wayland platforms "wayland", "wayland-egl" and so on.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 Grip OuterBounds::grip() const {
     const QMargins m = frameMargins();
     Grip grip{m.top(), QRect()};
@@ -222,7 +227,9 @@ void OuterBounds::bringWithinReach() {
     }
     const QRect outer = window_.frameGeometry();
     const QSize size = sizeWithinReach(outer.size(), areas);
-    const QPoint by = leastMoveIntoReach(QRect(outer.topLeft(), size), grip(), areas);
+    const QPoint by = platformPlacesWindows()
+                          ? leastMoveIntoReach(QRect(outer.topLeft(), size), grip(), areas)
+                          : QPoint();
     const TwipsScale s = scale();
     const auto mend = [&](Bound b, int was, int px) {
         if (px != was) {

@@ -67,6 +67,10 @@ class OuterBounds {
     bool setWidth(float twips) { return write(kWidth, twips); }
     bool setHeight(float twips) { return write(kHeight, twips); }
 
+    // False on a platform that neither reports nor applies the positions of
+    // top-level windows (Wayland), where a written place has no effect.
+    static bool platformPlacesWindows();
+
     // For the widget's show and move events.
     void followFrame();
 

@@ -63,6 +63,7 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     bool setWidth(float twips) override;
     bool setHeight(float twips) override;
     int WindowState() const override;
+    bool HasPosition() const override { return OuterBounds::platformPlacesWindows(); }
     float POV() const override { return scene_.POV; }
     float DeltaTheta() const override { return scene_.DeltaTheta; }
     std::int32_t Interval() const override { return Timer1->Interval(); }

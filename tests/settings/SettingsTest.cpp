@@ -57,6 +57,7 @@ class FakeWindow : public SettingsTarget {
     std::array<bool, 8> marks{};
     std::vector<Call> calls;
     bool refuseAllSizes = false;
+    bool hasPosition = true;
 
     float Left() const override { return left; }
     float Top() const override { return top; }
@@ -67,6 +68,7 @@ class FakeWindow : public SettingsTarget {
     bool setWidth(float v) override { return take("Width", v, width, fitsSize(v)); }
     bool setHeight(float v) override { return take("Height", v, height, fitsSize(v)); }
     int WindowState() const override { return state; }
+    bool HasPosition() const override { return hasPosition; }
     float POV() const override { return pov; }
     float DeltaTheta() const override { return deltaTheta; }
     std::int32_t Interval() const override { return interval; }
@@ -294,6 +296,21 @@ TEST_P(EndState, AMaximizedOrMinimizedRunKeepsTheLastNormalGeometry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MinimizedAndMaximized, EndState, testing::Values(1, 2));
+
+TEST_F(SettingsProcedure, AWindowWithoutAPositionLeavesTheStoredPlaceAsItWasRead) {
+    seed({{"MainLeft", "0111"}, {"MainTop", "2.22e2"}, {"MainWidth", "3333"}, {"Shade", "False"}});
+    FakeWindow w = touchedWindow();
+    w.hasPosition = false;
+    {
+        SettingsStore store;
+        Settings("save", w, store);
+    }
+    EXPECT_EQ(stored("MainLeft"), "0111");
+    EXPECT_EQ(stored("MainTop"), "2.22e2");
+    EXPECT_EQ(stored("MainWidth"), "1234.5677");
+    EXPECT_EQ(stored("MainHeight"), "100000");
+    EXPECT_EQ(stored("Shade"), "True");
+}
 
 TEST_F(SettingsProcedure, ANormalRunWritesItsGeometry) {
     seed({{"MainLeft", "111"}});

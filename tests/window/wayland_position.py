@@ -1,0 +1,136 @@
+"""Under a Wayland compositor, which neither tells a window where it is nor lets it choose,
+the program leaves the stored place exactly as it read it, and still saves the size and
+the marks. The compositor is weston's headless backend, started here with a runtime
+folder and a socket of its own."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from harness import check, main, wait_for
+
+SKIP = 77  # CTest's SKIP_RETURN_CODE for this test: weston cannot start here at all
+
+PLANTED = {
+    "MainLeft": "3000.0",  # texts a rewrite would change: "3000" at least
+    "MainTop": "1500.0",
+    "MainWidth": "6000",
+    "MainHeight": "7200",
+    "RotateY": "false",
+    "Shade": "1",
+}
+SAVED = {**PLANTED, "RotateY": "False", "Shade": "True"}
+
+
+def start_weston(tmp, runtime):
+    socket = f"zentrel-{os.getpid()}"
+    log = open(os.path.join(tmp, "weston.log"), "wb")
+    env = {**os.environ, "XDG_RUNTIME_DIR": runtime}
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("DISPLAY", None)
+    try:
+        weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--no-config",
+             "--idle-time=0"],
+            env=env, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+            start_new_session=True,
+        )  # fmt: skip
+    except OSError as error:
+        print(f"SKIPPED: weston cannot be started: {error}")
+        sys.exit(SKIP)
+    end = time.monotonic() + 10
+    while not os.path.exists(os.path.join(runtime, socket)):
+        if weston.poll() is not None or time.monotonic() > end:
+            stop(weston)
+            with open(os.path.join(tmp, "weston.log"), errors="replace") as f:
+                print(f"SKIPPED: weston did not start its headless compositor:\n{f.read()}")
+            sys.exit(SKIP)
+        time.sleep(0.02)
+    return weston, socket
+
+
+def stop(process):
+    """Ends a process and everything it started (weston starts its shell's helpers)."""
+    if process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+            process.wait(5)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+
+
+def write_settings(path, values):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write("[Settings]\n" + "".join(f"{k}={v}\n" for k, v in values.items()))
+
+
+def read_settings(path):
+    with open(path) as f:
+        return dict(line.strip().split("=", 1) for line in f if "=" in line)
+
+
+def test(exe):
+    if not shutil.which("weston"):
+        print("SKIPPED: weston is not installed (./dev test installs it)")
+        sys.exit(SKIP)
+    tmp = tempfile.mkdtemp(prefix="zentrel-wayland-")
+    weston = program = None
+    try:
+        runtime = os.path.join(tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        config = os.path.join(tmp, "config")
+        settings = os.path.join(config, "Zentrel", "Zentrel.conf")
+        write_settings(settings, PLANTED)
+        weston, socket = start_weston(tmp, runtime)
+
+        env = {
+            key: value for key, value in os.environ.items()
+            if key not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")
+        }  # fmt: skip
+        env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
+                   XDG_CONFIG_HOME=config, HOME=tmp, WAYLAND_DEBUG="client")
+        log_path = os.path.join(tmp, "program.log")
+        with open(log_path, "wb") as log:
+            program = subprocess.Popen([exe], env=env, stdout=log, stderr=subprocess.STDOUT,
+                                       stdin=subprocess.DEVNULL)
+
+        def log():
+            with open(log_path, errors="replace") as f:
+                return f.read()
+
+        def shown():
+            check(program.poll() is None, f"the program ended early:\n{log()[-4000:]}")
+            text = log()
+            configured = text.find("ack_configure")
+            return configured >= 0 and text.find(".attach(", configured) >= 0
+
+        # The window is up once it has answered the compositor's first configure and
+        # handed it a picture; a few more frames follow before it is closed.
+        wait_for("the window shown under weston", shown)
+        time.sleep(0.3)
+        program.send_signal(signal.SIGTERM)
+        status = program.wait(20)
+        check(status == 0, f"exit status {status}:\n{log()[-4000:]}")
+
+        saved = read_settings(settings)
+        for key, text in SAVED.items():
+            check(saved.get(key) == text, f"{key} stored as {saved.get(key)!r}, expected {text!r}\n{saved}")
+        print(f"under weston: place kept as {saved['MainLeft']}, {saved['MainTop']}; "
+              f"size {saved['MainWidth']} x {saved['MainHeight']} and marks saved")
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+        if weston is not None:
+            stop(weston)
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(test)
