@@ -135,6 +135,9 @@ void ImageSurface::resize(int widthPx, int heightPx) {
         }
     }
     image_ = std::move(next);
+    // The kept part outside the box is background, and so is the new area.
+    touched_ &= image_.rect();
+    changed_ = image_.rect();
 }
 
 void ImageSurface::setTwipsPerPixel(float x, float y) {
@@ -154,7 +157,14 @@ QRgb ImageSurface::background() {
 
 QPaintDevice& ImageSurface::paintDevice() {
     lines_.finish(image_);
+    touch(image_.rect());
     return image_;
+}
+
+QRect ImageSurface::takeChanged() {
+    const QRect changed = changed_ | touched_;
+    changed_ = QRect();
+    return changed;
 }
 
 void ImageSurface::EndFrame() {
@@ -162,10 +172,20 @@ void ImageSurface::EndFrame() {
 }
 
 void ImageSurface::Cls() {
-    lines_.discard();  // every pixel is about to be overwritten
-    if (!isEmpty()) {
+    lines_.discard();  // every pixel they would set is about to be cleared
+    const QRect box = touched_ & image_.rect();
+    if (box == image_.rect()) {
         image_.fill(background());
+    } else if (!box.isEmpty()) {
+        QRgb* const bits = reinterpret_cast<QRgb*>(image_.bits());
+        const std::ptrdiff_t stride = image_.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)};
+        const auto width = static_cast<std::size_t>(box.width());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            std::fill_n(bits + y * stride + box.left(), width, background());
+        }
     }
+    changed_ |= touched_;
+    touched_ = QRect();
 }
 
 // Twips become pixel space by one division per axis (in double, so no finite
@@ -194,8 +214,12 @@ void ImageSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t col
         return;  // only touches the picture's outer edge
     }
     // A clipped end that rounded just outside comes back to the border pixel.
-    lines_.draw(image_, clampToPicture(x0, w), clampToPicture(y0, h), clampToPicture(x1, w),
-                clampToPicture(y1, h), toRgb(color));
+    const int px0 = clampToPicture(x0, w), py0 = clampToPicture(y0, h);
+    const int px1 = clampToPicture(x1, w), py1 = clampToPicture(y1, h);
+    // Every pixel of a segment lies in the box of its two ends.
+    touch(QRect(QPoint(std::min(px0, px1), std::min(py0, py1)),
+                QPoint(std::max(px0, px1), std::max(py0, py1))));
+    lines_.draw(image_, px0, py0, px1, py1, toRgb(color));
 }
 
 // Iterative span fill, four-connected: a closed outline of Line segments
@@ -210,7 +234,7 @@ void ImageSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t border
     if (image_.pixel(x, y) == border) {
         return;
     }
-    fill_.fill(image_, x, y, border, toRgb(kFillColor));
+    touch(fill_.fill(image_, x, y, border, toRgb(kFillColor)));
 }
 
 }  // namespace zentrel

@@ -1,10 +1,15 @@
 // The drawing surface over a retained raster picture (a QImage in device
 // pixels). Cls, Line and FloodFill work straight on the image's pixels; this
 // class maps twips to pixels and clips, LinePixels and SpanFill set pixels.
+//
+// The surface keeps the box of the pixels drawing has touched since the last
+// clear; every pixel outside it is background, so Cls clears only that box.
+// It also keeps the box of what changed since the picture was last shown.
 #pragma once
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QRect>
 #include <QRgb>
 #include <cstdint>
 
@@ -30,7 +35,14 @@ class ImageSurface : public DrawingSurface {
     // For painting on the picture with QPainter, after every segment held back
     // (the image itself cannot be replaced through it, so the surface keeps
     // its own bookkeeping right).
+    // Painting through it counts as touching the whole picture.
     QPaintDevice& paintDevice();
+
+    // The box (in pixels) outside which every pixel is background.
+    QRect touched() const { return touched_; }
+    // The box of every pixel that may have changed since the last call: what
+    // was cleared and what was drawn. A resize counts as the whole picture.
+    QRect takeChanged();
     int widthPx() const { return image_.width(); }
     int heightPx() const { return image_.height(); }
 
@@ -48,8 +60,11 @@ class ImageSurface : public DrawingSurface {
 
   private:
     bool isEmpty() const { return image_.isNull(); }
+    void touch(const QRect& box) { touched_ |= box; }
 
     QImage image_;
+    QRect touched_;
+    QRect changed_;  // cleared or resized since takeChanged, less touched_
     LinePixels lines_;
     SpanFill fill_;
     float twipsPerPixelX_;

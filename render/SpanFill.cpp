@@ -120,6 +120,7 @@ SpanFill::Run SpanFill::paintRun(QImage& image, int y, int x) {
     const Run run{findBorderBackwards(row, 0, x, border_) + 1,
                   findBorder(row, x, image.width(), border_) - 1};
     fillPixels(row, run.left, run.right + 1, color_);
+    painted_ |= QRect(QPoint(run.left, y), QPoint(run.right, y));
 
     std::vector<Run>& runs = paintedRuns_[y];
     if (rowGeneration_[y] != generation_) {
@@ -167,9 +168,10 @@ void SpanFill::fillRowFrom(QImage& image, const Span& s) {
 // A span fill: each row is painted a whole run at a time and the rows above
 // and below are searched only under the run they were reached from, so a pixel
 // is looked at about once. Pending spans wait on a stack, never in recursion.
-void SpanFill::fill(QImage& image, int x, int y, QRgb border, QRgb color) {
+QRect SpanFill::fill(QImage& image, int x, int y, QRgb border, QRgb color) {
     border_ = border;
     color_ = color;
+    painted_ = QRect();
     start(image.height());
     // The seed's run goes first, through scanLine: a picture shared with a
     // copy is detached there, before any row pointer is held.
@@ -182,6 +184,7 @@ void SpanFill::fill(QImage& image, int x, int y, QRgb border, QRgb color) {
         pending_.pop_back();
         fillRowFrom(image, s);
     }
+    return painted_;
 }
 
 }  // namespace zentrel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,8 @@ namespace zentrel {
 class SpanFill {
   public:
     // The seed must be a pixel of the image that is not of the border colour.
-    void fill(QImage& image, int x, int y, QRgb border, QRgb color);
+    // Returns the box of the pixels painted.
+    QRect fill(QImage& image, int x, int y, QRgb border, QRgb color);
 
     struct Run {
         int left;
@@ -34,6 +36,7 @@ class SpanFill {
 
     QRgb border_ = 0;
     QRgb color_ = 0;
+    QRect painted_;  // the box of the current fill's runs
     // What the current fill has painted, row by row, as runs sorted by their
     // left end. A row's runs belong to the current fill only when its stamp
     // equals the fill's generation, so a new fill starts by stepping the

@@ -76,7 +76,34 @@ void PictureBox::fitSurface() {
 void PictureBox::showEvent(QShowEvent* event) {
     // The screen, and with it the pixel ratio, is settled once the area shows.
     fitSurface();
+    wholeNext_ = true;
     QWidget::showEvent(event);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    wholeNext_ = true;
+    QWidget::resizeEvent(event);
+}
+
+// The changed box is in picture pixels; update() takes logical pixels, so a
+// fractional pixel ratio rounds the box outward to whole logical pixels.
+void PictureBox::showChanges() {
+    const QRect changed = surface_.takeChanged();
+    const double ratio = devicePixelRatioF();
+    if (wholeNext_ || ratio != shownRatio_) {
+        wholeNext_ = false;
+        shownRatio_ = ratio;
+        update();
+        return;
+    }
+    if (changed.isEmpty()) {
+        return;
+    }
+    const int left = static_cast<int>(std::floor(changed.left() / ratio));
+    const int top = static_cast<int>(std::floor(changed.top() / ratio));
+    const int right = static_cast<int>(std::ceil((changed.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((changed.bottom() + 1) / ratio));
+    update(QRect(left, top, right - left, bottom - top));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

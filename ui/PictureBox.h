@@ -41,6 +41,11 @@ class PictureBox : public QWidget {
     // picture) empty.
     void Move(float Left, float Top, float Width, float Height);
 
+    // After a frame: repaints the part of the area whose pixels the frame
+    // may have changed (what the last frame drew and this one drew), or the
+    // whole area where nothing smaller is known to be enough.
+    void showChanges();
+
   signals:
     void MouseDown(int Button, float X, float Y);
     void MouseMove(int Button, float X, float Y);
@@ -49,6 +54,7 @@ class PictureBox : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -59,6 +65,9 @@ class PictureBox : public QWidget {
     float yTwips(const QMouseEvent& e) const;
 
     ImageSurface surface_;
+    // The next showChanges repaints everything (set on show and resize).
+    bool wholeNext_ = true;
+    double shownRatio_ = 0;  // the pixel ratio of the last showChanges
 };
 
 }  // namespace zentrel

@@ -410,7 +410,7 @@ void frmMain::DrawCube() {
 void frmMain::showFrame() {
     txtFaces->setText(qs(frame_.faceList()));
     txtFaces->setCursorPosition(0);  // shows the list from its first slot, not its end
-    PictureBox1->update();
+    PictureBox1->showChanges();
 }
 
 // ---- Commands ------------------------------------------------------------
