@@ -41,7 +41,8 @@ const char* placeName(PictureCase::Place p) {
     return "?";
 }
 
-// The cube and the eye for each place, from the picture's width in twips.
+}  // namespace
+
 void placeScene(Scene& s, PictureCase::Place place, float width, bool projected) {
     switch (place) {
         case PictureCase::Place::Window:  // as the window sets it up after a resize
@@ -74,8 +75,6 @@ void placeScene(Scene& s, PictureCase::Place place, float width, bool projected)
     }
     s.DeltaTheta = 0.0731f;  // big steps, so a few frames see many angles
 }
-
-}  // namespace
 
 std::vector<PictureCase> pictureCases() {
     using Fill = PictureCase::Fill;

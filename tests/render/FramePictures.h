@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ImageSurface.h"
+#include "Scene.h"
 
 namespace zentrel::test {
 
@@ -27,6 +28,10 @@ struct PictureCase {
 };
 
 std::vector<PictureCase> pictureCases();
+
+// Builds the cube and sets the eye and the step for a place, from the
+// picture's width in twips.
+void placeScene(Scene& s, PictureCase::Place place, float width, bool projected);
 
 // What a picture is reduced to: an FNV-1a hash of its pixels row by row (the
 // low 24 bits of each, least significant byte first) and how many pixels are

@@ -1,0 +1,154 @@
+// The clear of only the touched box against clearing every pixel: the same
+// frames drawn on both kinds of surface must give the same picture after every
+// frame, whatever is drawn, wherever the cube is and however the picture is
+// resized. And the box a surface reports as changed must hold every pixel
+// that differs from the frame before, since only that box is shown again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Frame.h"
+#include "FramePictures.h"
+#include "Support.h"
+
+namespace zentrel::test {
+namespace {
+
+using Picture = std::vector<std::string>;
+
+// Clears every pixel, the way the picture was cleared before boxes were kept:
+// painting through paintDevice counts as touching the whole picture.
+struct WholeClearSurface : ImageSurface {
+    using ImageSurface::ImageSurface;
+    void Cls() override {
+        paintDevice();
+        ImageSurface::Cls();
+    }
+};
+
+bool samePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y),
+                        static_cast<std::size_t>(a.width()) * sizeof(QRgb)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const QRgb* row(const QImage& image, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+}
+
+// Pixels that differ between two pictures of one size and lie outside box.
+int changedOutside(const QImage& before, const QImage& after, const QRect& box) {
+    int count = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            count += !box.contains(x, y) && row(before, y)[x] != row(after, y)[x];
+        }
+    }
+    return count;
+}
+
+int backgroundMissingOutside(const ImageSurface& s) {
+    int count = 0;
+    const QRect box = s.touched();
+    for (int y = 0; y < s.heightPx(); ++y) {
+        for (int x = 0; x < s.widthPx(); ++x) {
+            count += !box.contains(x, y) && row(s.image(), y)[x] != ImageSurface::background();
+        }
+    }
+    return count;
+}
+
+struct Step {
+    PictureCase::Fill fill;
+    bool projection;
+    bool culling;
+};
+
+TEST(TrackedClear, GivesThePicturesOfAWholeClearFrameAfterFrame) {
+    using Fill = PictureCase::Fill;
+    using Place = PictureCase::Place;
+    constexpr float kTwips = 15;
+    // Every combination of fill, projection and culling, switched every few
+    // frames, so each clear follows frames of every other kind.
+    std::vector<Step> steps;
+    for (const Fill fill : {Fill::Wire, Fill::Flood, Fill::Fan}) {
+        for (const bool projection : {true, false}) {
+            for (const bool culling : {true, false}) {
+                steps.push_back({fill, projection, culling});
+            }
+        }
+    }
+    // Each place runs its frames on a picture of its own size; the picture is
+    // resized (smaller, then larger) partway through each place.
+    const Place places[] = {Place::Window, Place::EyeInside, Place::FarOut, Place::Offside};
+    constexpr int kFramesPerPlace = 540;
+    constexpr int kFramesPerStep = 15;
+    const QSize sizes[] = {{320, 240}, {183, 301}, {401, 173}};
+
+    WholeClearSurface whole(sizes[0].width(), sizes[0].height(), kTwips, kTwips);
+    ImageSurface tracked(sizes[0].width(), sizes[0].height(), kTwips, kTwips);
+    TestMarks marks{Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::Painter};
+    int frames = 0;
+    for (const Place place : places) {
+        Scene sceneWhole;
+        Scene sceneTracked;
+        for (int k = 0; k < kFramesPerPlace; ++k) {
+            const Step& step = steps[static_cast<std::size_t>(k / kFramesPerStep) % steps.size()];
+            if (k == 0) {
+                const float width = kTwips * static_cast<float>(tracked.widthPx());
+                placeScene(sceneWhole, place, width, step.projection);
+                placeScene(sceneTracked, place, width, step.projection);
+            }
+            if (k == kFramesPerPlace / 3 || k == 2 * kFramesPerPlace / 3) {
+                const QSize size = sizes[(frames / (kFramesPerPlace / 3)) % 3];
+                whole.resize(size.width(), size.height());
+                tracked.resize(size.width(), size.height());
+            }
+            marks.set(Mark::Projection, step.projection);
+            marks.set(Mark::BackFace, step.culling);
+            marks.set(Mark::Shade, step.fill != Fill::Wire);
+            marks.set(Mark::API, step.fill == Fill::Fan);
+            const QImage before = tracked.image().copy();
+            Frame(sceneWhole, marks, whole).PipeLine();
+            Frame(sceneTracked, marks, tracked).PipeLine();
+            ++frames;
+            ASSERT_TRUE(samePixels(tracked.image(), whole.image())) << "frame " << frames;
+            const QRect changed = tracked.takeChanged();
+            if (before.size() == tracked.image().size()) {
+                ASSERT_EQ(changedOutside(before, tracked.image(), changed), 0)
+                    << "frame " << frames << ", changed box " << changed.x() << "," << changed.y()
+                    << " " << changed.width() << "x" << changed.height();
+            } else {
+                ASSERT_EQ(changed, tracked.image().rect()) << "a resize changes everything";
+            }
+            ASSERT_EQ(backgroundMissingOutside(tracked), 0) << "frame " << frames;
+        }
+    }
+    EXPECT_GE(frames, 2000);
+}
+
+// The box follows a resize: the kept part is still cleared, and the new area
+// was background already.
+TEST(TrackedClear, FollowsAResizeAndPaintingThroughThePaintDevice) {
+    ImageSurface s(8, 4, 1, 1);
+    s.Line(1, 1, 6, 3, kEdgeColor);
+    s.EndFrame();
+    EXPECT_EQ(s.touched(), QRect(QPoint(1, 1), QPoint(6, 3)));
+    s.resize(4, 6);
+    EXPECT_EQ(s.touched(), QRect(QPoint(1, 1), QPoint(3, 3)));
+    s.Cls();
+    EXPECT_EQ(pictureOf(s), (Picture(6, "....")));
+    EXPECT_TRUE(s.touched().isEmpty());
+    s.paintDevice();
+    EXPECT_EQ(s.touched(), QRect(0, 0, 4, 6));
+}
+
+}  // namespace
+}  // namespace zentrel::test
