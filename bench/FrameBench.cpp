@@ -2,17 +2,28 @@
 // their floors and peers: clearing alone, and the same faces or lines drawn by
 // QPainter (Qt's own rasterizer) on the same surface.
 //
-//   BM_Frame/<wire|flood|fan>/W/H   one PipeLine call, every stage on
-//   BM_QPainterPolygons/W/H         Cls, then the flood frame's faces filled and outlined by
-//   QPainter BM_QPainterFan/W/H              Cls, then the fan frame's lines drawn by QPainter
-//   (cosmetic pen) BM_Clear/W/H                    Cls alone
+//   BM_Frame/<wire|flood|fan>/W/H      one PipeLine call, every stage on
+//   BM_Tick/<wire|flood|fan>/W/H       the same, then what the window does
+//                                      with it: the drawing area asks for a
+//                                      repaint of what changed, and Qt paints
+//                                      it into the window's backing store
+//   BM_TickWhole/<wire|flood|fan>/W/H  the tick with every pixel cleared and
+//                                      the whole area repainted
+//   BM_QPainterPolygons/W/H            Cls, then the flood frame's faces filled
+//                                      and outlined by QPainter
+//   BM_QPainterFan/W/H                 Cls, then the fan frame's lines drawn by
+//                                      QPainter with a cosmetic pen
+//   BM_Clear/W/H                       clearing every pixel of the picture
 //
 // Every frame starts from the same scene: freshly initialized for the picture
-// size as the window does it, then turned by the same number of frames.
+// size as the window does it, then turned by the same number of frames. The
+// ticks run on Qt's offscreen platform, in a window of the picture's size.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QLineF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
@@ -25,6 +36,8 @@
 
 #include "Frame.h"
 #include "ImageSurface.h"
+#include "PictureBox.h"
+#include "Twips.h"
 
 namespace zentrel {
 namespace {
@@ -142,10 +155,17 @@ void frameBench(benchmark::State& state, ImageSurface* picture, Fill fill) {
     }
 }
 
+// Painting through the paint device counts as touching every pixel, so the
+// clear after it clears the whole picture.
+void clearWhole(ImageSurface& surface) {
+    surface.paintDevice();
+    surface.Cls();
+}
+
 void clearBench(benchmark::State& state, ImageSurface* picture) {
     ImageSurface& surface = *picture;
     for (auto _ : state) {
-        surface.Cls();
+        clearWhole(surface);
         benchmark::DoNotOptimize(surface.image().constBits());
         benchmark::ClobberMemory();
     }
@@ -168,7 +188,7 @@ void polygonsBench(benchmark::State& state, ImageSurface* picture) {
     const QPen edge(colorOf(kEdgeColor), 0);  // width 0: cosmetic, one pixel
     const QColor red = colorOf(kFillColor);
     for (auto _ : state) {
-        surface.Cls();
+        clearWhole(surface);
         QPainter painter(&surface.paintDevice());
         painter.setPen(edge);
         painter.setBrush(red);
@@ -191,7 +211,7 @@ void painterFanBench(benchmark::State& state, ImageSurface* picture) {
     const QPen edge(colorOf(kEdgeColor), 0);
     const QPen red(colorOf(kFillColor), 0);
     for (auto _ : state) {
-        surface.Cls();
+        clearWhole(surface);
         QPainter painter(&surface.paintDevice());
         for (std::size_t k = 0; k < fan.lines.size(); ++k) {
             painter.setPen(fan.colors[k] == kEdgeColor ? edge : red);
@@ -203,6 +223,67 @@ void painterFanBench(benchmark::State& state, ImageSurface* picture) {
     }
     state.counters["line_px"] = pixelsOf(fan.lines, size);
     state.counters["lines"] = static_cast<double>(fan.lines.size());
+}
+
+// A window holding nothing but the drawing area, shown on the offscreen
+// platform at the picture's size.
+struct TickWindow {
+    QWidget window;
+    PictureBox* area;
+    explicit TickWindow(Size size) : area(new PictureBox(&window)) {
+        window.resize(size.w, size.h);
+        const TwipsScale scale = area->scale();
+        area->Move(0, 0, scale.fromPixelsX(size.w), scale.fromPixelsY(size.h));
+        window.show();
+        QCoreApplication::processEvents();  // the window is exposed
+    }
+};
+
+// Counts the pixels the drawing area is asked to paint.
+struct PaintCounter : QObject {
+    double paints = 0;
+    double pixels = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const QRect r = static_cast<QPaintEvent*>(event)->rect();
+            paints += 1;
+            pixels += double{1} * r.width() * r.height();
+        }
+        return false;
+    }
+};
+
+// Repaints run when Qt delivers its posted update request, as the event loop
+// would right after the timer's tick.
+void tickBench(benchmark::State& state, Size size, Fill fill, bool whole) {
+    TickWindow tick(size);
+    ImageSurface& surface = tick.area->surface();
+    if (surface.widthPx() != size.w || surface.heightPx() != size.h) {
+        state.SkipWithError("the drawing area did not get the picture's size");
+        return;
+    }
+    const Scene start = turnedScene(size);
+    AllMarks marks(fill);
+    PaintCounter counter;
+    tick.area->installEventFilter(&counter);
+    for (auto _ : state) {
+        Scene s = start;
+        Frame frame(s, marks, surface);
+        if (whole) {
+            surface.paintDevice();  // so that the frame's Cls clears every pixel
+        }
+        frame.PipeLine();
+        if (whole) {
+            tick.area->update();
+        } else {
+            tick.area->showChanges();
+        }
+        QCoreApplication::processEvents();
+        benchmark::ClobberMemory();
+    }
+    const double ticks = static_cast<double>(state.iterations());
+    state.counters["paints"] = counter.paints / ticks;
+    state.counters["painted_px"] = counter.pixels / ticks;
 }
 
 std::string suffix(Size size) {
@@ -226,6 +307,14 @@ void registerAll(Pictures& pictures) {
                                          frameBench, picture, fill)
                 ->Unit(benchmark::kMillisecond);
         }
+        for (const auto& [name, fill] : fills) {
+            for (const bool whole : {false, true}) {
+                const std::string label = whole ? "BM_TickWhole/" : "BM_Tick/";
+                benchmark::RegisterBenchmark((label + name + suffix(size)).c_str(), tickBench, size,
+                                             fill, whole)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
         benchmark::RegisterBenchmark(("BM_QPainterPolygons" + suffix(size)).c_str(), polygonsBench,
                                      picture)
             ->Unit(benchmark::kMillisecond);
@@ -241,6 +330,10 @@ void registerAll(Pictures& pictures) {
 }  // namespace zentrel
 
 int main(int argc, char** argv) {
+    // The ticks paint through a real window's backing store, on a platform
+    // that needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     zentrel::Pictures pictures;
     zentrel::registerAll(pictures);
     benchmark::Initialize(&argc, argv);

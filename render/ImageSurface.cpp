@@ -179,9 +179,8 @@ void ImageSurface::Cls() {
     } else if (!box.isEmpty()) {
         QRgb* const bits = reinterpret_cast<QRgb*>(image_.bits());
         const std::ptrdiff_t stride = image_.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)};
-        const auto width = static_cast<std::size_t>(box.width());
         for (int y = box.top(); y <= box.bottom(); ++y) {
-            std::fill_n(bits + y * stride + box.left(), width, background());
+            fillPixels(bits + y * stride, box.left(), box.right() + 1, background());
         }
     }
     changed_ |= touched_;

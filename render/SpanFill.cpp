@@ -53,17 +53,6 @@ int findBorderBackwards(const QRgb* row, int first, int end, QRgb border) {
     return end;
 }
 
-// Sets [from, end) to one colour, four pixels per store where possible.
-void fillPixels(QRgb* row, int from, int end, QRgb color) {
-#ifdef __SSE2__
-    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
-    for (; end - from >= 4; from += 4) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + from), four);
-    }
-#endif
-    std::fill(row + from, row + end, color);
-}
-
 // The fill walks on row after row under the run just painted; on a large
 // picture those rows are not cached, so the one after next is asked for now
 // and arrives while the next is painted.
@@ -79,6 +68,16 @@ void prefetchRow(const QImage& image, int y, const SpanFill::Run& run) {
 }
 
 }  // namespace
+
+void fillPixels(QRgb* row, int from, int end, QRgb color) {
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; end - from >= 4; from += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + from), four);
+    }
+#endif
+    std::fill(row + from, row + end, color);
+}
 
 void SpanFill::start(int rowCount) {
     const auto rows = static_cast<std::size_t>(rowCount);

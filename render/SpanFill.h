@@ -10,6 +10,10 @@
 
 namespace zentrel {
 
+// Sets pixels [from, end) of a row to one colour, four pixels per store where
+// the processor allows (a plain loop is not vectorized at -O2).
+void fillPixels(QRgb* row, int from, int end, QRgb color);
+
 class SpanFill {
   public:
     // The seed must be a pixel of the image that is not of the border colour.
