@@ -11,34 +11,14 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <string>
 
-#include "FormServices.h"
+#include "FakeForms.h"
 #include "SettingsStore.h"
 #include "frmMain.h"
 
 namespace {
-
-// Answers every dialog from a script, in order; an empty script cancels.
-class ScriptedForms : public zentrel::FormServices {
-  public:
-    explicit ScriptedForms(std::deque<std::string> answers) : answers_(std::move(answers)) {}
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        if (answers_.empty())
-            return {};
-        std::string answer = answers_.front();
-        answers_.pop_front();
-        return answer;
-    }
-    void msgBox(const std::string&) override { ++messages; }
-    bool openUrl(const QUrl& url) override { return url.isValid(); }
-    int messages = 0;
-
-  private:
-    std::deque<std::string> answers_;
-};
 
 void runEvents(int ms) {
     QElapsedTimer clock;
@@ -66,9 +46,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Zentrel"));
 
     // Interval, angle and distance dialogs, each answered once well and once badly.
-    auto forms = std::make_unique<ScriptedForms>(
-        std::deque<std::string>{"10", "abc", "0.05", "1e40", "7000", "nan"});
-    ScriptedForms& script = *forms;
+    auto forms = std::make_unique<zentrel::test::FakeForms>();
+    forms->answers = {"10", "abc", "0.05", "1e40", "7000", "nan"};
+    zentrel::test::FakeForms& script = *forms;
     auto window = std::make_unique<zentrel::frmMain>(
         std::move(forms), std::make_unique<zentrel::SettingsStore>(config.path() + "/z.conf"));
     window->show();
@@ -84,7 +64,7 @@ int main(int argc, char* argv[]) {
         trigger(*window, dialog);  // the last one is cancelled
     }
     runEvents(200);
-    const int messages = script.messages;
+    const auto messages = static_cast<int>(script.messages.size());
     trigger(*window, "mnuExit");
     runEvents(50);
     window.reset();

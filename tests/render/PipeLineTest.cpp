@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Frame.h"
-#include "Support.h"
+#include "FrameDoubles.h"
 
 namespace zentrel {
 namespace {

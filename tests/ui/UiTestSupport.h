@@ -1,5 +1,5 @@
-// Shared by the widget tests: a stand-in for the dialogs and the desktop,
-// and a fixture that opens the window over a settings file of its own.
+// Shared by the widget tests: a fixture that opens the window over a settings
+// file of its own, with FakeForms in place of the dialogs and the desktop.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,36 +17,11 @@
 #include <vector>
 
 #include "AnimationTimer.h"
-#include "FormServices.h"
+#include "FakeForms.h"
 #include "PictureBox.h"
 #include "frmMain.h"
 
 namespace zentrel::test {
-
-struct Asked {
-    std::string prompt;
-    std::string title;
-    std::string proposed;
-};
-
-// Answers the dialogs from a queue (the empty text, as for Cancel, when it
-// runs dry) and records every question, message and address.
-class FakeForms : public FormServices {
-  public:
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& proposed) override;
-    void msgBox(const std::string& text) override { messages.push_back(text); }
-    bool openUrl(const QUrl& url) override {
-        opened.push_back(url);
-        return opens;
-    }
-
-    std::deque<std::string> answers;
-    std::vector<Asked> asked;
-    std::vector<std::string> messages;
-    bool opens = true;
-    std::vector<QUrl> opened;
-};
 
 // Runs a bounded event loop until done() holds; false if it never did.
 bool waitUntil(const std::function<bool()>& done, int ms = 5000);
