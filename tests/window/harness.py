@@ -5,14 +5,16 @@ window manager and, on request, the program; on leaving it, however it is left, 
 process started here is ended and the temporary folders are removed. Nothing reads or
 writes the real home folder: HOME and XDG_CONFIG_HOME point into the temporary folder.
 
-Standard library only; ctypes reaches libX11 for the few requests xdotool lacks.
+Standard library only. Everything the tests see of the X server and do to it (windows,
+their properties and places, keys, the pointer, screenshots) goes through one connection
+to libX11 and its XTest extension, by ctypes: no helper programs, so that timings are the
+program's own and a reply is never text to be parsed.
 """
 
 import ctypes
 import ctypes.util
 import math
 import os
-import re
 import select
 import shutil
 import signal
@@ -20,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 TITLE = "3D Cube Rotation"
 BLUE = (0, 0, 255)
@@ -27,6 +30,7 @@ RED = (255, 0, 0)
 TWIPS_PER_PIXEL = 15  # 1440 twips per inch at the 96 DPI the X server is started with
 
 SETTINGS_GROUP = "Settings"  # of $XDG_CONFIG_HOME/Zentrel/Zentrel.conf
+KEY_GAP = 0.012  # seconds between typed keys, as a quick typist leaves
 
 
 class Failure(AssertionError):
@@ -64,28 +68,6 @@ class Picture:
         self.left, self.top, self.width, self.height = left, top, width, height
         self.rgb = rgb
 
-    @staticmethod
-    def from_ppm(data, left=0, top=0):
-        fields = []
-        pos = 0
-        while len(fields) < 4:
-            while data[pos : pos + 1].isspace():
-                pos += 1
-            if data[pos : pos + 1] == b"#":
-                pos = data.index(b"\n", pos)
-                continue
-            end = pos
-            while not data[end : end + 1].isspace():
-                end += 1
-            fields.append(data[pos:end])
-            pos = end
-        pos += 1  # the single white-space byte after the maximum value
-        check(fields[0] == b"P6" and fields[3] == b"255", f"unexpected PPM header {fields}")
-        width, height = int(fields[1]), int(fields[2])
-        rgb = data[pos : pos + 3 * width * height]
-        check(len(rgb) == 3 * width * height, "truncated PPM data")
-        return Picture(left, top, width, height, rgb)
-
     def pixel(self, x, y):
         i = 3 * ((y - self.top) * self.width + (x - self.left))
         return tuple(self.rgb[i : i + 3])
@@ -122,6 +104,17 @@ class Picture:
                 box = [min(box[0], x0), box[1], max(box[2], x1), y]
         return count, (tuple(box) if box else None)
 
+    def save_png(self, path):
+        rows = b"".join(b"\0" + self.rgb[3 * self.width * y : 3 * self.width * (y + 1)] for y in range(self.height))
+
+        def chunk(kind, data):
+            body = kind + data
+            return len(data).to_bytes(4, "big") + body + zlib.crc32(body).to_bytes(4, "big")
+
+        header = self.width.to_bytes(4, "big") + self.height.to_bytes(4, "big") + bytes([8, 2, 0, 0, 0])  # 8-bit RGB
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
     def _clip(self, rect):
         if rect is None:
             return self.left, self.top, self.left + self.width, self.top + self.height
@@ -135,7 +128,7 @@ class Picture:
 
 
 # ---------------------------------------------------------------------------------
-# Straight to the X server: what xdotool cannot do, and timing without helper processes
+# The X server, through libX11 and its XTest extension: the one way the tests see and drive it
 
 
 class _ClientMessage(ctypes.Structure):
@@ -166,6 +159,20 @@ class _WindowAttributes(ctypes.Structure):
     ]  # fmt: skip
 
 
+class _Image(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+        ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong), ("obdata", ctypes.c_void_p),
+        ("create_image", ctypes.c_void_p), ("destroy_image", ctypes.c_void_p),
+        ("get_pixel", ctypes.c_void_p), ("put_pixel", ctypes.c_void_p),
+        ("sub_image", ctypes.c_void_p), ("add_pixel", ctypes.c_void_p),
+    ]  # fmt: skip
+
+
 # A window may vanish between listing it and asking about it; Xlib's default handler
 # would end the test for that, so errors are ignored and the request's result says enough.
 _X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -176,57 +183,201 @@ def _ignore_x_error(display, event):
     return 0
 
 
+_P, _UL, _I, _UI, _L = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_long
+_REF = ctypes.byref
+
+# Function name: result type, argument types.
+_X11_FUNCTIONS = {
+    "XOpenDisplay": (_P, [ctypes.c_char_p]),
+    "XCloseDisplay": (_I, [_P]),
+    "XDefaultRootWindow": (_UL, [_P]),
+    "XInternAtom": (_UL, [_P, ctypes.c_char_p, _I]),
+    "XGetAtomName": (_P, [_P, _UL]),
+    "XSendEvent": (_I, [_P, _UL, _I, _L, ctypes.POINTER(_ClientMessage)]),
+    "XFlush": (_I, [_P]),
+    "XSync": (_I, [_P, _I]),
+    "XFree": (_I, [_P]),
+    "XQueryTree": (_I, [_P, _UL, _P, _P, _P, _P]),
+    "XGetWindowAttributes": (_I, [_P, _UL, _P]),
+    "XGetWindowProperty": (_I, [_P, _UL, _UL, _L, _L, _I, _UL, _P, _P, _P, _P, _P]),
+    "XTranslateCoordinates": (_I, [_P, _UL, _UL, _I, _I, _P, _P, _P]),
+    "XGetInputFocus": (_I, [_P, _P, _P]),
+    "XSetInputFocus": (_I, [_P, _UL, _I, _UL]),
+    "XRaiseWindow": (_I, [_P, _UL]),
+    "XQueryPointer": (_I, [_P, _UL, _P, _P, _P, _P, _P, _P, _P]),
+    "XIconifyWindow": (_I, [_P, _UL, _I]),
+    "XGetImage": (ctypes.POINTER(_Image), [_P, _UL, _I, _I, _UI, _UI, _UL, _I]),
+    "XStringToKeysym": (_UL, [ctypes.c_char_p]),
+    "XKeysymToKeycode": (ctypes.c_ubyte, [_P, _UL]),
+    "XKeycodeToKeysym": (_UL, [_P, _UI, _I]),
+    "XSetErrorHandler": (_P, [_X_ERROR_HANDLER]),
+}
+_XTEST_FUNCTIONS = {
+    "XTestFakeKeyEvent": (_I, [_P, _UI, _I, _UL]),
+    "XTestFakeButtonEvent": (_I, [_P, _UI, _I, _UL]),
+    "XTestFakeMotionEvent": (_I, [_P, _I, _I, _I, _UL]),
+    "XTestFakeRelativeMotionEvent": (_I, [_P, _I, _I, _UL]),
+}
+
+
+def _load(name, functions):
+    lib = ctypes.CDLL(ctypes.util.find_library(name) or f"lib{name}.so.6")
+    for function, (result, arguments) in functions.items():
+        getattr(lib, function).restype = result
+        getattr(lib, function).argtypes = arguments
+    return lib
+
+
+# Short names of the modifiers in key chords such as "alt+f" and "ctrl+a".
+_MODIFIERS = {"alt": "Alt_L", "ctrl": "Control_L", "control": "Control_L", "shift": "Shift_L", "super": "Super_L"}
+_WM_STATES = {0: "Withdrawn", 1: "Normal", 3: "Iconic"}
+_VIEWABLE = 2  # map_state of a mapped window whose ancestors are all mapped
+
+
 class Xlib:
-    """Direct requests, for what xdotool lacks and for timing without starting processes."""
+    """One connection to the X server, for everything the tests look at or do there."""
 
     CLIENT_MESSAGE = 33
     SUBSTRUCTURE_NOTIFY = 1 << 19
     SUBSTRUCTURE_REDIRECT = 1 << 20
+    ANY_TYPE = 0
+    Z_PIXMAP = 2
 
     def __init__(self, display):
-        self.lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        self.lib.XOpenDisplay.restype = ctypes.c_void_p
-        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.lib.XInternAtom.restype = ctypes.c_ulong
-        self.lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        self.lib.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.lib.XSendEvent.argtypes = [
-            ctypes.c_void_p,
-            ctypes.c_ulong,
-            ctypes.c_int,
-            ctypes.c_long,
-            ctypes.POINTER(_ClientMessage),
-        ]
-        self.lib.XFlush.argtypes = [ctypes.c_void_p]
-        self.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 4
-        self.lib.XFree.argtypes = [ctypes.c_void_p]
-        self.lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
-        self.lib.XGetWindowProperty.argtypes = [
-            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
-            ctypes.c_int, ctypes.c_ulong,
-        ] + [ctypes.c_void_p] * 5  # fmt: skip
-        self.lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.lib.XStringToKeysym.restype = ctypes.c_ulong
-        self.lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.lib.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.lib = _load("X11", _X11_FUNCTIONS)
+        self.xtst = _load("Xtst", _XTEST_FUNCTIONS)
         self.lib.XSetErrorHandler(_ignore_x_error)
-        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.dpy = self.lib.XOpenDisplay(display.encode())
         check(self.dpy, f"cannot open display {display}")
         self.root = self.lib.XDefaultRootWindow(self.dpy)
+        self._atoms = {}
 
     def close(self):
         if self.dpy:
             self.lib.XCloseDisplay(self.dpy)
             self.dpy = None
 
+    def flush(self):
+        self.lib.XFlush(self.dpy)
+
     def atom(self, name):
-        return self.lib.XInternAtom(self.dpy, name.encode(), 0)
+        if name not in self._atoms:
+            self._atoms[name] = self.lib.XInternAtom(self.dpy, name.encode(), 0)
+        return self._atoms[name]
+
+    def atom_name(self, atom):
+        text = self.lib.XGetAtomName(self.dpy, atom)
+        if not text:
+            return None
+        name = ctypes.string_at(text).decode()
+        self.lib.XFree(text)
+        return name
+
+    # -- windows and their properties ----------------------------------------------
+
+    def property(self, window, name, most=1 << 20):
+        """(type atom, format, value) of a window property, or None when it is not set. The
+        value is bytes for format 8 and a list of numbers for formats 16 and 32."""
+        kind, form, items, after = _UL(), _I(), _UL(), _UL()
+        data = _P()
+        status = self.lib.XGetWindowProperty(
+            self.dpy, window, self.atom(name), 0, most, 0, self.ANY_TYPE,
+            _REF(kind), _REF(form), _REF(items), _REF(after), _REF(data),
+        )  # fmt: skip
+        if status != 0 or kind.value == 0:
+            if data:
+                self.lib.XFree(data)
+            return None
+        count = items.value
+        if form.value == 8:
+            value = ctypes.string_at(data, count) if count else b""
+        else:  # format 16 and 32 items come as C shorts and longs
+            item = ctypes.c_ushort if form.value == 16 else ctypes.c_ulong
+            value = list(ctypes.cast(data, ctypes.POINTER(item))[:count]) if count else []
+        if data:
+            self.lib.XFree(data)
+        return kind.value, form.value, value
+
+    def numbers(self, window, name):
+        found = self.property(window, name)
+        return found[2] if found and found[1] != 8 else None
+
+    def text(self, window, name):
+        found = self.property(window, name)
+        if not found or found[1] != 8:
+            return None
+        encoding = "utf-8" if found[0] == self.atom("UTF8_STRING") else "latin-1"
+        return found[2].decode(encoding, errors="replace")
+
+    def children(self, window):
+        root, parent = _UL(), _UL()
+        children, count = ctypes.POINTER(_UL)(), _UI()
+        if not self.lib.XQueryTree(self.dpy, window, _REF(root), _REF(parent), _REF(children), _REF(count)):
+            return [], None
+        found = [children[i] for i in range(count.value)]
+        if children:
+            self.lib.XFree(children)
+        return found, parent.value
+
+    def parent(self, window):
+        return self.children(window)[1]
+
+    def attributes(self, window):
+        attributes = _WindowAttributes()
+        if not self.lib.XGetWindowAttributes(self.dpy, window, _REF(attributes)):
+            return None
+        return attributes
+
+    def viewable(self, window):
+        attributes = self.attributes(window)
+        return attributes is not None and attributes.map_state == _VIEWABLE
+
+    def pid_of(self, window):
+        pids = self.numbers(window, "_NET_WM_PID")
+        return pids[0] if pids else None
+
+    def windows_of(self, pid):
+        """Every viewable window owned by pid, anywhere in the tree (the window manager
+        puts frames around some), in the server's order."""
+        self.lib.XSync(self.dpy, 0)
+        found, todo = [], [self.root]
+        while todo:
+            window = todo.pop(0)
+            below, _ = self.children(window)
+            todo.extend(below)
+            if window != self.root and self.pid_of(window) == pid and self.viewable(window):
+                found.append(window)
+        return found
+
+    def mapped_top_windows_of(self, pid):
+        """Viewable children of the root window owned by pid: menus and other windows the
+        window manager does not frame. Quicker than windows_of, for timing."""
+        self.lib.XSync(self.dpy, 0)
+        below, _ = self.children(self.root)
+        return [w for w in below if self.pid_of(w) == pid and self.viewable(w)]
+
+    def geometry(self, window):
+        """Left, top, width and height of the window's own area on the screen."""
+        attributes = self.attributes(window)
+        check(attributes is not None, f"no window 0x{window:x}")
+        x, y, child = _I(), _I(), _UL()
+        border = attributes.border_width
+        self.lib.XTranslateCoordinates(self.dpy, window, self.root, -border, -border, _REF(x), _REF(y), _REF(child))
+        return x.value, y.value, attributes.width, attributes.height
+
+    def focus(self):
+        window, revert = _UL(), _I()
+        self.lib.XGetInputFocus(self.dpy, _REF(window), _REF(revert))
+        return window.value
+
+    def is_within(self, window, ancestor):
+        while window and window != self.root:
+            if window == ancestor:
+                return True
+            window = self.parent(window)
+        return False
+
+    # -- requests --------------------------------------------------------------------
 
     def send_to_wm(self, window, message, *values):
         """A client message to the root window, as pagers and task bars send them."""
@@ -238,10 +389,9 @@ class Xlib:
         event.format = 32
         for i, v in enumerate(values):
             event.data[i] = v
-        root = self.lib.XDefaultRootWindow(self.dpy)
         mask = self.SUBSTRUCTURE_NOTIFY | self.SUBSTRUCTURE_REDIRECT
-        check(self.lib.XSendEvent(self.dpy, root, 0, mask, ctypes.byref(event)), "XSendEvent")
-        self.lib.XFlush(self.dpy)
+        check(self.lib.XSendEvent(self.dpy, self.root, 0, mask, _REF(event)), "XSendEvent")
+        self.flush()
 
     def ask_to_close(self, window):
         """With no window manager: the WM_DELETE_WINDOW request straight to the window."""
@@ -252,70 +402,111 @@ class Xlib:
         event.message_type = self.atom("WM_PROTOCOLS")
         event.format = 32
         event.data[0] = self.atom("WM_DELETE_WINDOW")
-        check(self.lib.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event)), "XSendEvent")
-        self.lib.XFlush(self.dpy)
+        check(self.lib.XSendEvent(self.dpy, window, 0, 0, _REF(event)), "XSendEvent")
+        self.flush()
 
     def request_close(self, window):
         """What a task bar's close does: the window manager asks the window to close."""
         self.send_to_wm(window, "_NET_CLOSE_WINDOW", 0, 2)
 
-    def press_keys(self, *names):
-        """Presses the keys in order and releases them in reverse, like one chord."""
-        codes = [self.lib.XKeysymToKeycode(self.dpy, self.lib.XStringToKeysym(n.encode())) for n in names]
-        check(all(codes), f"no key codes for {names}")
-        for code in codes:
-            self.xtst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
-        for code in reversed(codes):
-            self.xtst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
-        self.lib.XFlush(self.dpy)
+    def request_activate(self, window):
+        """What a task bar's click does: the window manager raises, restores and focuses it."""
+        self.send_to_wm(window, "_NET_ACTIVE_WINDOW", 2, 0, 0)  # 2: from a pager, now
 
-    def click(self, button):
-        """Presses and releases a mouse button where the pointer is."""
-        self.xtst.XTestFakeButtonEvent(self.dpy, button, 1, 0)
-        self.xtst.XTestFakeButtonEvent(self.dpy, button, 0, 0)
-        self.lib.XFlush(self.dpy)
-
-    def mapped_top_windows_of(self, pid):
-        """Viewable children of the root window owned by pid: menus and other windows the
-        window manager does not frame."""
-        root_ret, parent_ret = ctypes.c_ulong(), ctypes.c_ulong()
-        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-        self.lib.XSync(self.dpy, 0)
-        if not self.lib.XQueryTree(
-            self.dpy, self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
-            ctypes.byref(children), ctypes.byref(count),
-        ):  # fmt: skip
-            return []
-        windows = [children[i] for i in range(count.value)]
-        if children:
-            self.lib.XFree(children)
-        found = []
-        for window in windows:
-            attributes = _WindowAttributes()
-            if not self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes)):
-                continue
-            if attributes.map_state == 2 and self._pid_of(window) == pid:  # 2: IsViewable
-                found.append(window)
-        return found
-
-    def _pid_of(self, window):
-        kind, form, items, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
-        data = ctypes.POINTER(ctypes.c_ulong)()
-        status = self.lib.XGetWindowProperty(
-            self.dpy, window, self.atom("_NET_WM_PID"), 0, 1, 0, 6,  # 6: XA_CARDINAL
-            ctypes.byref(kind), ctypes.byref(form), ctypes.byref(items), ctypes.byref(after),
-            ctypes.byref(data),
-        )  # fmt: skip
-        if status != 0 or not data:
-            return None
-        pid = data[0] if items.value else None
-        self.lib.XFree(data)
-        return pid
+    def set_focus(self, window):
+        """With no window manager: raise the window and give it the keyboard directly."""
+        self.lib.XRaiseWindow(self.dpy, window)
+        self.lib.XSetInputFocus(self.dpy, window, 2, 0)  # revert to parent, now
+        self.flush()
 
     def set_maximized(self, window, on):
         vert = self.atom("_NET_WM_STATE_MAXIMIZED_VERT")
         horz = self.atom("_NET_WM_STATE_MAXIMIZED_HORZ")
         self.send_to_wm(window, "_NET_WM_STATE", 1 if on else 0, vert, horz, 1)
+
+    def iconify(self, window):
+        check(self.lib.XIconifyWindow(self.dpy, window, 0), "XIconifyWindow")
+        self.flush()
+
+    # -- keyboard and pointer ----------------------------------------------------------
+
+    def _codes_for(self, keysym, what):
+        """The key codes to hold for a key symbol: its key, with Shift when it is the key's
+        second symbol."""
+        code = self.lib.XKeysymToKeycode(self.dpy, keysym)
+        check(code, f"no key for {what!r}")
+        if self.lib.XKeycodeToKeysym(self.dpy, code, 0) != keysym and self.lib.XKeycodeToKeysym(self.dpy, code, 1) == keysym:
+            return [self.lib.XKeysymToKeycode(self.dpy, self.lib.XStringToKeysym(b"Shift_L")), code]
+        return [code]
+
+    def _chord(self, codes):
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
+        self.flush()
+
+    def press_keys(self, *names):
+        """Presses the keys (X key symbol names) in order and releases them in reverse, like
+        one chord."""
+        codes = []
+        for name in names:
+            keysym = self.lib.XStringToKeysym(name.encode())
+            check(keysym, f"no key symbol {name!r}")
+            codes += [c for c in self._codes_for(keysym, name) if c not in codes]
+        self._chord(codes)
+
+    def press_chord(self, chord):
+        """A chord of key names joined by '+', modifiers first ("alt+F4", "ctrl+a")."""
+        self.press_keys(*[_MODIFIERS.get(name.lower(), name) for name in chord.split("+")])
+
+    def type_character(self, character):
+        check(0x20 <= ord(character) <= 0xFF and ord(character) != 0x7F, f"cannot type {character!r}")
+        self._chord(self._codes_for(ord(character), character))  # Latin-1 key symbols are the code points
+
+    def click(self, button):
+        """Presses and releases a mouse button where the pointer is."""
+        self.button(button, True)
+        self.button(button, False)
+
+    def button(self, button, down):
+        self.xtst.XTestFakeButtonEvent(self.dpy, int(button), 1 if down else 0, 0)
+        self.flush()
+
+    def pointer(self):
+        root, child = _UL(), _UL()
+        x, y, wx, wy, mask = _I(), _I(), _I(), _I(), _UI()
+        self.lib.XQueryPointer(self.dpy, self.root, _REF(root), _REF(child), _REF(x), _REF(y), _REF(wx), _REF(wy), _REF(mask))
+        return x.value, y.value
+
+    def move_pointer(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)  # -1: the pointer's screen
+        self.flush()
+
+    def move_pointer_by(self, dx, dy):
+        self.xtst.XTestFakeRelativeMotionEvent(self.dpy, dx, dy, 0)
+        self.flush()
+
+    # -- pictures ------------------------------------------------------------------------
+
+    def grab(self, left, top, width, height):
+        """Packed RGB bytes of a part of the screen."""
+        image = self.lib.XGetImage(self.dpy, self.root, left, top, width, height, 0xFFFFFFFF, self.Z_PIXMAP)
+        check(image, f"could not read the screen at {width}x{height}+{left}+{top}")
+        try:
+            i = image.contents
+            check(
+                i.bits_per_pixel == 32 and i.byte_order == 0 and i.red_mask == 0xFF0000 and i.blue_mask == 0xFF,
+                f"unexpected screen format: {i.bits_per_pixel} bits, order {i.byte_order}",
+            )
+            data = ctypes.string_at(i.data, i.bytes_per_line * height)
+            if i.bytes_per_line != 4 * width:
+                data = b"".join(data[r * i.bytes_per_line : r * i.bytes_per_line + 4 * width] for r in range(height))
+        finally:
+            ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)(image.contents.destroy_image)(image)
+        rgb = bytearray(3 * width * height)
+        rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]  # pixels are B, G, R, unused
+        return bytes(rgb)
 
 
 # ---------------------------------------------------------------------------------
@@ -344,8 +535,7 @@ class Program:
             raise Failure(f"the program did not exit within {timeout:.0f} s")
 
     def visible_windows(self):
-        out = self.desktop.xdotool_maybe("search", "--all", "--onlyvisible", "--pid", str(self.pid), "")
-        return [int(w) for w in out.split()]
+        return self.desktop.x.windows_of(self.pid)
 
     def wait_main_window(self, timeout=30.0):
         def probe():
@@ -426,9 +616,9 @@ class Desktop:
             os.chmod(self.runtime, 0o700)
             self.bin = self._folder("bin")
             self._start_x()
+            self.x = Xlib(self.display)
             if self.window_manager:
                 self._start_window_manager()
-            self.x = Xlib(self.display)
         except BaseException:
             self._stop_all()
             raise
@@ -505,8 +695,7 @@ class Desktop:
         wait_for("openbox to take the screen", lambda: self._wm_running(), timeout=20)
 
     def _wm_running(self):
-        out = self.run_maybe("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
-        return "window id" in out
+        return self.x.numbers(self.x.root, "_NET_SUPPORTING_WM_CHECK") is not None
 
     def _stop(self, process):
         if process.poll() is None:
@@ -563,28 +752,6 @@ class Desktop:
             env["PATH"] = path
         return env
 
-    def run(self, *argv, timeout=20):
-        result = subprocess.run(
-            argv, env=self.env(), capture_output=True, timeout=timeout, stdin=subprocess.DEVNULL
-        )
-        check(
-            result.returncode == 0,
-            f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.decode(errors='replace')}",
-        )
-        return result.stdout
-
-    def run_maybe(self, *argv):
-        result = subprocess.run(
-            argv, env=self.env(), capture_output=True, timeout=20, stdin=subprocess.DEVNULL
-        )
-        return result.stdout.decode(errors="replace")
-
-    def xdotool(self, *argv):
-        return self.run("xdotool", *argv).decode()
-
-    def xdotool_maybe(self, *argv):
-        return self.run_maybe("xdotool", *argv)
-
     def start_program(self, exe, path=None):
         """Starts the program; path replaces PATH when the test controls what it finds."""
         process = self._spawn([exe], f"program-{len(self.programs)}.log", env=self.env(path))
@@ -595,37 +762,28 @@ class Desktop:
     # -- windows -------------------------------------------------------------------------
 
     def window_name(self, window):
-        out = self.run_maybe("xprop", "-id", str(window), "_NET_WM_NAME", "WM_NAME")
-        match = re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "(.*)"', out) or re.search(
-            r'WM_NAME\(\w+\) = "(.*)"', out
-        )
-        return match.group(1) if match else None
+        name = self.x.text(window, "_NET_WM_NAME")
+        return name if name is not None else self.x.text(window, "WM_NAME")
 
-    def xprop(self, window, name):
-        return self.run_maybe("xprop", "-id", str(window), name)
+    def has_property(self, window, name):
+        return self.x.property(window, name, most=0) is not None
+
+    def transient_for(self, window):
+        """The window a dialog belongs to, or None."""
+        owner = self.x.numbers(window, "WM_TRANSIENT_FOR")
+        return owner[0] if owner else None
 
     def frame_extents(self, window):
         """Left, right, top and bottom of the frame the window manager put around the window."""
-        match = re.search(r"= (\d+), (\d+), (\d+), (\d+)", self.xprop(window, "_NET_FRAME_EXTENTS"))
-        return tuple(int(v) for v in match.groups()) if match else None
+        extents = self.x.numbers(window, "_NET_FRAME_EXTENTS")
+        return tuple(extents) if extents and len(extents) == 4 else None
 
     def wait_managed(self, window):
         wait_for("the window manager to frame the window", lambda: self.frame_extents(window))
 
     def client_geometry(self, window):
         """Left, top, width and height of the window's own area (menu bar included)."""
-        out = self.run_maybe("xwininfo", "-id", str(window))
-        values = {}
-        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
-            match = re.search(rf"{key}:\s+(-?\d+)", out)
-            check(match, f"xwininfo gave no {key}: {out}")
-            values[key] = int(match.group(1))
-        return (
-            values["Absolute upper-left X"],
-            values["Absolute upper-left Y"],
-            values["Width"],
-            values["Height"],
-        )
+        return self.x.geometry(window)
 
     def outer_geometry(self, window):
         """Left, top, width and height of the window with its frame and title bar."""
@@ -634,51 +792,71 @@ class Desktop:
         return x - left, y - top, w + left + right, h + top + bottom
 
     def net_wm_state(self, window):
-        return self.xprop(window, "_NET_WM_STATE")
+        """The names in the window's _NET_WM_STATE, such as _NET_WM_STATE_MAXIMIZED_VERT."""
+        return frozenset(self.x.atom_name(a) for a in self.x.numbers(window, "_NET_WM_STATE") or [])
 
     def wm_state(self, window):
-        match = re.search(r"window state: (\w+)", self.xprop(window, "WM_STATE"))
-        return match.group(1) if match else None
+        """Normal, Iconic or Withdrawn, as the window manager keeps it in WM_STATE."""
+        state = self.x.numbers(window, "WM_STATE")
+        return _WM_STATES.get(state[0]) if state else None
 
     def activate(self, window):
-        self.xdotool("windowactivate", "--sync", str(window))
-        wait_for(
-            "the window to have the keyboard focus",
-            lambda: self.xdotool_maybe("getwindowfocus").strip() == str(window),
-        )
+        """Raises the window (restoring it when minimized) and waits for the keyboard focus."""
+        if self.window_manager:
+            self.x.request_activate(window)
+        else:
+            self.x.set_focus(window)
+        wait_for("the window to have the keyboard focus", lambda: self.x.is_within(self.x.focus(), window))
+
+    def minimize(self, window):
+        self.x.iconify(window)
+        wait_for("the window to be minimized", lambda: self.wm_state(window) == "Iconic")
 
     def pointer(self):
-        out = self.xdotool("getmouselocation", "--shell")
-        values = dict(line.split("=", 1) for line in out.split())
-        return int(values["X"]), int(values["Y"])
+        return self.x.pointer()
 
     def move_pointer(self, x, y):
-        # xdotool's --sync waits for a movement, and there is none when the pointer is
-        # already there: poll for the position instead.
-        self.xdotool("mousemove", str(x), str(y))
+        self.x.move_pointer(x, y)
         wait_for(f"the pointer at {x},{y}", lambda: self.pointer() == (x, y))
 
-    def key(self, *keys):
-        self.xdotool("key", "--clearmodifiers", *keys)
+    def move_pointer_by(self, dx, dy):
+        """Moves the pointer and waits until it has moved (up to the screen's edge)."""
+        x, y = self.pointer()
+        to = (min(max(x + dx, 0), self.screen[0] - 1), min(max(y + dy, 0), self.screen[1] - 1))
+        self.x.move_pointer_by(dx, dy)
+        wait_for(f"the pointer at {to[0]},{to[1]}", lambda: self.pointer() == to)
+
+    def press_button(self, button):
+        self.x.button(button, True)
+
+    def release_button(self, button):
+        self.x.button(button, False)
+
+    def click(self, button):
+        self.x.click(button)
+
+    def key(self, *chords):
+        """Types each chord ("alt+f", "Return", "Down"), one after the other."""
+        for chord in chords:
+            self.x.press_chord(chord)
+            time.sleep(KEY_GAP)
 
     def type_text(self, text):
-        self.xdotool("type", "--delay", "20", text)
+        for character in text:
+            self.x.type_character(character)
+            time.sleep(KEY_GAP)
 
     def screenshot(self, rect=None):
-        """The screen, or a left, top, right, bottom part of it, as a Picture."""
-        argv = ["import", "-display", self.display, "-window", "root"]
-        left = top = 0
-        if rect is not None:
-            left, top, right, bottom = rect
-            argv += ["-crop", f"{right - left}x{bottom - top}+{left}+{top}"]
-        return Picture.from_ppm(self.run(*argv, "-depth", "8", "ppm:-", timeout=60), left, top)
+        """The screen, or a left, top, right, bottom part of it (cut to the screen), as a Picture."""
+        left, top, right, bottom = rect if rect is not None else (0, 0, *self.screen)
+        left, top = max(left, 0), max(top, 0)
+        right, bottom = min(right, self.screen[0]), min(bottom, self.screen[1])
+        width, height = max(right - left, 0), max(bottom - top, 0)
+        rgb = self.x.grab(left, top, width, height) if width and height else b""
+        return Picture(left, top, width, height, rgb)
 
     def save_screenshot_png(self, rect, path):
-        left, top, right, bottom = rect
-        self.run(
-            "import", "-display", self.display, "-window", "root",
-            "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage", path,
-        )  # fmt: skip
+        self.screenshot(rect).save_png(path)
 
     # -- settings ------------------------------------------------------------------------
 
@@ -874,6 +1052,6 @@ def main(test):
 
 
 def check_tools():
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import") if not shutil.which(t)]
+    missing = [t for t in ("Xvfb", "openbox") if not shutil.which(t)]
     if missing:
         sys.exit(f"missing tools: {' '.join(missing)} (./dev test installs them)")

@@ -23,18 +23,18 @@ def outline_box(desktop, client):
     return box if count >= 20 else None
 
 
-def drag(desktop, start, steps, button="1"):
+def drag(desktop, start, steps, button=1):
     desktop.move_pointer(*start)
-    desktop.xdotool("mousedown", button)
+    desktop.press_button(button)
     for dx, dy in steps:
-        desktop.xdotool("mousemove_relative", "--sync", "--", str(dx), str(dy))
+        desktop.move_pointer_by(dx, dy)
         time.sleep(0.02)
-    desktop.xdotool("mouseup", button)
+    desktop.release_button(button)
 
 
 def open_context_menu(desktop, program, at):
     desktop.move_pointer(*at)
-    desktop.xdotool("click", "3")
+    desktop.click(3)
     menu = program.wait_other_window("the context menu")
     x, y, _, _ = desktop.client_geometry(menu)
     check(abs(x - at[0]) <= 3 and abs(y - at[1]) <= 3, f"context menu at {x},{y}, pointer at {at}")
@@ -77,7 +77,7 @@ def test(exe):
         # After the release, moving the pointer is no drag.
         settled = desktop.screenshot(client).rgb
         for dx, dy in strokes:
-            desktop.xdotool("mousemove_relative", "--sync", "--", str(dx), str(dy))
+            desktop.move_pointer_by(dx, dy)
         time.sleep(0.2)
         check(desktop.screenshot(client).rgb == settled, "moving the pointer with no button held turned the cube")
 

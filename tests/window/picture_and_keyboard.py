@@ -21,7 +21,7 @@ def test(exe):
         program = desktop.start_program(exe)
         window = program.wait_main_window()
         check(desktop.window_name(window) == TITLE, f"title is {desktop.window_name(window)!r}")
-        check("_NET_WM_ICON(CARDINAL) =" in desktop.xprop(window, "_NET_WM_ICON"), "the window has no icon")
+        check(desktop.has_property(window, "_NET_WM_ICON"), "the window has no icon")
         client = client_rect(desktop, window)
 
         def outline():

@@ -80,7 +80,7 @@ def message_box_without_opener(exe):
 
         box = wait_for("the message box", message_box)
         check(
-            f"0x{window:x}" in desktop.xprop(box, "WM_TRANSIENT_FOR"),
+            desktop.transient_for(box) == window,
             "the message box does not belong to the main window",
         )
         title = desktop.window_name(box)

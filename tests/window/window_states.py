@@ -50,7 +50,7 @@ def wait_normal_at_planted(desktop, program, what):
         lambda: desktop.wm_state(window) == "Normal"
         and not maximized(desktop, window)
         and desktop.outer_geometry(window) == PLANTED_PX,
-        detail=lambda: f"{desktop.wm_state(window)}, {desktop.net_wm_state(window).strip()}, "
+        detail=lambda: f"{desktop.wm_state(window)}, {sorted(desktop.net_wm_state(window))}, "
         f"outer bounds {desktop.outer_geometry(window)} instead of {PLANTED_PX}",
     )
     # Resize rebuilt the cube for the same width: it is where it was, the same size. A resize
@@ -73,8 +73,7 @@ def wait_normal_at_planted(desktop, program, what):
 
 def minimize_and_restore(desktop, program, cycle):
     window = program.window
-    desktop.xdotool("windowminimize", "--sync", str(window))
-    wait_for("the window to be minimized", lambda: desktop.wm_state(window) == "Iconic")
+    desktop.minimize(window)
     check(program.running(), f"cycle {cycle}: the program ended when minimized")
     desktop.activate(window)
     wait_normal_at_planted(desktop, program, f"cycle {cycle}, restored from minimized")
@@ -139,8 +138,7 @@ def test(exe):
         program = desktop.start_program(exe)
         window = program.wait_main_window()
         wait_normal_at_planted(desktop, program, "after a maximized close")
-        desktop.xdotool("windowminimize", "--sync", str(window))
-        wait_for("the window to be minimized", lambda: desktop.wm_state(window) == "Iconic")
+        desktop.minimize(window)
         close_and_check(desktop, program, lambda: desktop.x.request_close(window), "closed minimized")
 
         program = desktop.start_program(exe)

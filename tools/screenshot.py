@@ -1,14 +1,18 @@
 """Makes the README's picture of the program: the window under openbox with every pipeline
 stage on and the face list shown, saved as a PNG.
 
-    python3 tests/window/screenshot.py build/app/zentrel docs/screenshot.png
+    python3 tools/screenshot.py build/app/zentrel docs/screenshot.png
+
+It runs the program on the real-window tests' private desktop (tests/window/harness.py).
 """
 
 import os
 import sys
 import time
 
-from harness import (
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
+
+from harness import (  # noqa: E402  (found through the path set just above)
     BLUE,
     RED,
     Desktop,
