@@ -30,7 +30,7 @@ RED = (255, 0, 0)
 TWIPS_PER_PIXEL = 15  # 1440 twips per inch at the 96 DPI the X server is started with
 
 SETTINGS_GROUP = "Settings"  # of $XDG_CONFIG_HOME/Zentrel/Zentrel.conf
-KEY_GAP = 0.012  # seconds between typed keys, as a quick typist leaves
+KEY_GAP = 0.012  # seconds between a person's keys and pointer actions, at their quickest
 
 
 class Failure(AssertionError):
@@ -815,9 +815,13 @@ class Desktop:
     def pointer(self):
         return self.x.pointer()
 
+    # The pointer's actions leave a person's short gap after each: the window manager
+    # takes a press that comes hard on the pointer's arrival for no drag at all.
+
     def move_pointer(self, x, y):
         self.x.move_pointer(x, y)
         wait_for(f"the pointer at {x},{y}", lambda: self.pointer() == (x, y))
+        time.sleep(KEY_GAP)
 
     def move_pointer_by(self, dx, dy):
         """Moves the pointer and waits until it has moved (up to the screen's edge)."""
@@ -825,15 +829,19 @@ class Desktop:
         to = (min(max(x + dx, 0), self.screen[0] - 1), min(max(y + dy, 0), self.screen[1] - 1))
         self.x.move_pointer_by(dx, dy)
         wait_for(f"the pointer at {to[0]},{to[1]}", lambda: self.pointer() == to)
+        time.sleep(KEY_GAP)
 
     def press_button(self, button):
         self.x.button(button, True)
+        time.sleep(KEY_GAP)
 
     def release_button(self, button):
         self.x.button(button, False)
+        time.sleep(KEY_GAP)
 
     def click(self, button):
         self.x.click(button)
+        time.sleep(KEY_GAP)
 
     def key(self, *chords):
         """Types each chord ("alt+f", "Return", "Down"), one after the other."""

@@ -25,10 +25,10 @@ def run(desktop, exe, stored, drag=None):
     if drag:
         grab_x, grab_y = outer[0] + outer[2] // 2, outer[1] + extents[2] // 2
         desktop.move_pointer(grab_x, grab_y)
-        desktop.xdotool("mousedown", "1")
+        desktop.press_button(1)
         desktop.move_pointer(grab_x + drag[0] // 2, grab_y + drag[1] // 2)
         desktop.move_pointer(grab_x + drag[0], grab_y + drag[1])
-        desktop.xdotool("mouseup", "1")
+        desktop.release_button(1)
         moved = (outer[0] + drag[0], outer[1] + drag[1]) + outer[2:]
         wait_for("the window dragged by its title bar", lambda: desktop.outer_geometry(window) == moved,
                  detail=lambda: desktop.outer_geometry(window))
