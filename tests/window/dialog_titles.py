@@ -33,7 +33,7 @@ def test(exe):
             desktop.wait_managed(dialog)
             x, y, w, h = desktop.client_geometry(dialog)
             shown = title_ink(desktop, dialog)
-            desktop.xdotool("windowsize", str(dialog), str(w + WIDER), str(h))
+            desktop.resize(dialog, w + WIDER, h)
             wait_for("the dialog widened", lambda: desktop.client_geometry(dialog)[2] == w + WIDER)
             whole = title_ink(desktop, dialog)
             print(f"{title}: {w} px wide, title ink {shown}, with room to spare {whole}")

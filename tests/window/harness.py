@@ -206,6 +206,7 @@ _X11_FUNCTIONS = {
     "XRaiseWindow": (_I, [_P, _UL]),
     "XQueryPointer": (_I, [_P, _UL, _P, _P, _P, _P, _P, _P, _P]),
     "XIconifyWindow": (_I, [_P, _UL, _I]),
+    "XResizeWindow": (_I, [_P, _UL, _UI, _UI]),
     "XGetImage": (ctypes.POINTER(_Image), [_P, _UL, _I, _I, _UI, _UI, _UL, _I]),
     "XStringToKeysym": (_UL, [ctypes.c_char_p]),
     "XKeysymToKeycode": (ctypes.c_ubyte, [_P, _UL]),
@@ -328,6 +329,11 @@ class Xlib:
             return None
         return attributes
 
+    def is_popup(self, window):
+        """A window the window manager leaves alone (override-redirect): menus and tooltips."""
+        attributes = self.attributes(window)
+        return attributes is not None and bool(attributes.override_redirect)
+
     def viewable(self, window):
         attributes = self.attributes(window)
         return attributes is not None and attributes.map_state == _VIEWABLE
@@ -423,6 +429,10 @@ class Xlib:
         vert = self.atom("_NET_WM_STATE_MAXIMIZED_VERT")
         horz = self.atom("_NET_WM_STATE_MAXIMIZED_HORZ")
         self.send_to_wm(window, "_NET_WM_STATE", 1 if on else 0, vert, horz, 1)
+
+    def resize(self, window, width, height):
+        self.lib.XResizeWindow(self.dpy, window, width, height)
+        self.flush()
 
     def iconify(self, window):
         check(self.lib.XIconifyWindow(self.dpy, window, 0), "XIconifyWindow")
@@ -548,11 +558,17 @@ class Program:
         self.window = wait_for(f'a visible window titled "{TITLE}"', probe, timeout)
         if self.desktop.window_manager:
             self.desktop.wait_managed(self.window)
+        self.desktop.wait_settled(self.window)
         return self.window
 
     def other_windows(self):
         """Visible windows of the program besides the main window: menus, dialogs."""
         return [w for w in self.visible_windows() if w != self.window]
+
+    def dialogs(self):
+        """Visible windows of the program that the window manager handles besides the main
+        window: dialogs and message boxes, never menus (which carry the program's name too)."""
+        return [w for w in self.other_windows() if not self.desktop.x.is_popup(w)]
 
     def wait_other_window(self, what, timeout=10.0):
         return wait_for(what, lambda: self.other_windows(), timeout, interval=0.005)[0]
@@ -781,6 +797,17 @@ class Desktop:
     def wait_managed(self, window):
         wait_for("the window manager to frame the window", lambda: self.frame_extents(window))
 
+    def wait_settled(self, window, quiet=0.25):
+        """Waits until the window's outer bounds have stayed the same for `quiet` seconds: a
+        new window is placed, framed and sized in several steps, as fast as the machine allows."""
+
+        def settled():
+            first = self.outer_geometry(window)
+            time.sleep(quiet)
+            return self.outer_geometry(window) == first
+
+        wait_for("the window's place and size to settle", settled)
+
     def client_geometry(self, window):
         """Left, top, width and height of the window's own area (menu bar included)."""
         return self.x.geometry(window)
@@ -806,7 +833,19 @@ class Desktop:
             self.x.request_activate(window)
         else:
             self.x.set_focus(window)
-        wait_for("the window to have the keyboard focus", lambda: self.x.is_within(self.x.focus(), window))
+        wait_for(
+            "the window to have the keyboard focus",
+            lambda: self.x.is_within(self.x.focus(), window),
+            detail=lambda: self._focus_detail(window),
+        )
+
+    def _focus_detail(self, window):
+        focus = self.x.focus()
+        return f"the focus is on 0x{focus:x} ({self.window_name(focus)!r}), the window is 0x{window:x}"
+
+    def resize(self, window, width, height):
+        """Asks for a new size of the window's own area, as a person dragging its corner."""
+        self.x.resize(window, width, height)
 
     def minimize(self, window):
         self.x.iconify(window)
@@ -945,10 +984,7 @@ def choose_and_wait(desktop, program, item):
 def answer_dialog(desktop, program, item, text):
     """Opens the input dialog behind a menu item, replaces the proposed answer, confirms."""
     choose(desktop, program, item)
-    dialog = wait_for(
-        f"the dialog of {item!r}",
-        lambda: [w for w in program.other_windows() if desktop.window_name(w)],
-    )[0]
+    dialog = wait_for(f"the dialog of {item!r}", program.dialogs)[0]
     desktop.activate(dialog)
     desktop.key("ctrl+a")
     desktop.type_text(text)

@@ -86,11 +86,11 @@ def answer_message_box(desktop, program, what):
     that it belongs to the main window and presses its only button."""
 
     def message_box():
-        boxes = [w for w in program.other_windows() if desktop.window_name(w) == "Zentrel"]
+        boxes = [w for w in program.dialogs() if desktop.window_name(w) == "Zentrel"]
         return boxes[0] if boxes else None
 
     box = wait_for(what, message_box)
-    check(f"0x{program.window:x}" in desktop.xprop(box, "WM_TRANSIENT_FOR"),
+    check(desktop.transient_for(box) == program.window,
           f"{what}: the message box does not belong to the main window")
     desktop.activate(box)
     desktop.key("Return")

@@ -32,10 +32,7 @@ def test(exe):
         program.wait_main_window()
         choose_and_wait(desktop, program, "Painter's Algorithm")
         choose(desktop, program, "Rotation Interval")
-        dialog = wait_for(
-            "the interval dialog",
-            lambda: [w for w in program.other_windows() if desktop.window_name(w)],
-        )[0]
+        dialog = wait_for("the interval dialog", program.dialogs)[0]
         desktop.activate(dialog)
         desktop.key("ctrl+a")
         desktop.type_text("500")  # typed, never confirmed

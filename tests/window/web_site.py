@@ -75,7 +75,7 @@ def message_box_without_opener(exe):
         choose(desktop, program, "Web Site")
 
         def message_box():
-            boxes = [w for w in program.other_windows() if desktop.window_name(w) is not None]
+            boxes = program.dialogs()
             return boxes[0] if boxes else None
 
         box = wait_for("the message box", message_box)
