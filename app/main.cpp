@@ -1,12 +1,13 @@
 #include <QApplication>
 
 #include "SignalBridge.h"
+#include "StartUp.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[]) {
+    zentrel::StartUp startUp;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zentrel"));
-    QApplication::setOrganizationName(QStringLiteral("Zentrel"));
+    startUp.applicationBuilt();
     zentrel::frmMain window;
     const zentrel::SignalBridge endedByTheDesktop(window, [&window] { window.saveSettings(); });
     window.show();

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +62,20 @@ void addSeparator(QMenu& menu, const char* name) {
     menu.addSeparator()->setObjectName(QString::fromUtf8(name));
 }
 
+// Every size of the program's icon compiled into the resources. Each is read
+// as PNG by name: left to guess, Qt would load every image plugin to ask it
+// whether it reads the file.
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator pictures(QStringLiteral(":/icons"), QDir::Files);
+    while (pictures.hasNext()) {
+        QImageReader reader(pictures.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -76,7 +92,7 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
       frame_(scene_, *this, PictureBox1->surface()),
       bounds_(*this, menuBar()) {
     setWindowTitle(QStringLiteral("3D Cube Rotation"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zentrel.svg")));
+    setWindowIcon(programIcon());
     setCentralWidget(clientArea_);
 
     PictureBox1->setObjectName(QStringLiteral("PictureBox1"));

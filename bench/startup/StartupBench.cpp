@@ -22,6 +22,7 @@
 
 #include "PictureBox.h"
 #include "SettingsStore.h"
+#include "StartUp.h"
 #include "frmMain.h"
 
 namespace {
@@ -55,19 +56,23 @@ bool hasEdgePixel(const QImage& image) {
     return false;
 }
 
-int child(int argc, char* argv[], bool bare) {
+int bareChild(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zentrel"));
-    QApplication::setOrganizationName(QStringLiteral("Zentrel"));
-    if (bare) {
-        QMainWindow window;
-        auto* central = new QWidget(&window);
-        window.setCentralWidget(central);
-        FirstPaint watch([] { return true; });
-        central->installEventFilter(&watch);
-        window.show();
-        return app.exec();
-    }
+    QMainWindow window;
+    auto* central = new QWidget(&window);
+    window.setCentralWidget(central);
+    FirstPaint watch([] { return true; });
+    central->installEventFilter(&watch);
+    window.show();
+    return app.exec();
+}
+
+// Starts as the program's main does, with a settings file of its own.
+int programChild(int argc, char* argv[]) {
+    zentrel::StartUp startUp;
+    QApplication app(argc, argv);
+    startUp.applicationBuilt();
+
     QTemporaryDir config;
     zentrel::frmMain window(nullptr,
                             std::make_unique<zentrel::SettingsStore>(config.path() + "/z.conf"));
@@ -98,7 +103,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char* argv[]) {
     if (argc > 1 && (std::string(argv[1]) == "bare" || std::string(argv[1]) == "zentrel")) {
-        return child(argc, argv, std::string(argv[1]) == "bare");
+        return std::string(argv[1]) == "bare" ? bareChild(argc, argv) : programChild(argc, argv);
     }
     const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     QCoreApplication app(argc, argv);

@@ -4,14 +4,15 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
-foreach(f bin/zentrel share/applications/zentrel.desktop
-          share/icons/hicolor/scalable/apps/zentrel.svg)
+foreach(f bin/zentrel share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+          share/icons/hicolor/scalable/apps/${APP_ID}.svg share/icons/hicolor/48x48/apps/${APP_ID}.png
+          share/man/man1/zentrel.1.gz share/doc/zentrel/copyright)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "missing after install: ${f}")
   endif()
 endforeach()
-file(READ "${PREFIX}/share/applications/zentrel.desktop" entry)
-foreach(line "Exec=zentrel" "Icon=zentrel" "Type=Application")
+file(READ "${PREFIX}/share/applications/${APP_ID}.desktop" entry)
+foreach(line "Exec=zentrel" "Icon=${APP_ID}" "Type=Application")
   string(FIND "${entry}" "${line}" at)
   if(at LESS 0)
     message(FATAL_ERROR "desktop entry lacks ${line}")

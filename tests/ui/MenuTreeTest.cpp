@@ -1,5 +1,5 @@
 // The window's controls and the whole menu tree, against literal tables.
-#include <QFile>
+#include <QIcon>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -142,10 +142,13 @@ TEST_F(MenuTree, ControlsStartAsDesigned) {
     EXPECT_EQ(clock->timerType(), Qt::PreciseTimer);
 }
 
-TEST_F(MenuTree, IconComesFromTheProgramsResources) {
+// Raster sizes of its own, read without any image plugin; an SVG icon has none.
+TEST_F(MenuTree, IconComesFromTheProgramsRasterResources) {
     build();
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/zentrel.svg")));
-    EXPECT_FALSE(window().windowIcon().isNull());
+    const QList<QSize> sizes = window().windowIcon().availableSizes();
+    for (const int side : {16, 32, 48, 64, 128})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    EXPECT_EQ(window().windowIcon().pixmap(48, 48).size(), QSize(48, 48));
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "StartUp.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QPixmap>
+#include <QWidget>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <vector>
+
+namespace zentrel {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    // Qt's context points at literals that live as long as the program.
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+std::vector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+
+// The only fatal message while the application is being constructed is the
+// one saying that no platform could be started: there is no display.
+void holdOrExplain(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(
+            "zentrel is a desktop program and needs a graphical session (X11 or Wayland), "
+            "but none could be opened\n",
+            stderr);
+        std::_Exit(1);  // not exit(): the half-built application must not be torn down
+    }
+    held.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+void passHeldMessagesOn() {
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        qt_message_output(m.type, context, m.text);
+    }
+    held.clear();
+}
+
+// Qt's own pictures of the overflow arrow, read as PNG; a null icon when they
+// are not where this Qt keeps them.
+QIcon qtPictures(const char* stem, std::initializer_list<int> sizes) {
+    QIcon icon;
+    for (const int size : sizes) {
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                                .arg(stem)
+                                .arg(size),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            return QIcon();
+        icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    return icon;
+}
+
+}  // namespace
+
+StartUp::StartUp() {
+    previousHandler = qInstallMessageHandler(holdOrExplain);
+}
+
+void StartUp::applicationBuilt() {
+    passHeldMessagesOn();
+    QApplication::setApplicationName(QStringLiteral("Zentrel"));
+    QApplication::setOrganizationName(QStringLiteral("Zentrel"));
+    // The desktop entry's name, which Wayland compositors take as the window's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENTREL_APP_ID));
+    QApplication::setStyle(new StartUpStyle);
+}
+
+QIcon StartUpStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    const Qt::LayoutDirection direction =
+        widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
+    QIcon icon;
+    if (which == SP_ToolBarHorizontalExtensionButton)
+        icon = qtPictures(direction == Qt::RightToLeft ? "toolbar-ext-h-rtl" : "toolbar-ext-h",
+                          {8, 16, 32});
+    else if (which == SP_ToolBarVerticalExtensionButton)
+        icon = qtPictures("toolbar-ext-v", {5, 10, 20});
+    return icon.isNull() ? QProxyStyle::standardIcon(which, option, widget) : icon;
+}
+
+}  // namespace zentrel

@@ -1,0 +1,36 @@
+// What the program does around constructing its QApplication, kept apart from
+// main so that the start-up benchmark times the very same start.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace zentrel {
+
+class StartUp {
+  public:
+    // Right before the QApplication is constructed. Until applicationBuilt(),
+    // Qt's messages are held back: Qt ends the process with abort() and a page
+    // of plugin advice when it cannot open a display, and instead of that the
+    // program then prints one line saying what it needs and exits with status 1.
+    StartUp();
+    StartUp(const StartUp&) = delete;
+    StartUp& operator=(const StartUp&) = delete;
+
+    // Right after: passes the held messages on, in their order, and sets up the
+    // application's names and style.
+    void applicationBuilt();
+};
+
+// The platform's style, except for the picture of the menu bar's overflow
+// button. The menu bar asks for it while it is built, and Qt's own style reads
+// that PNG without naming its format, so Qt loads every image plugin to ask
+// each whether it reads the file: milliseconds of start-up for a button that
+// shows only when the menus do not fit. Here the same pictures are read as PNG
+// by name, which needs no plugin.
+class StartUpStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override;
+};
+
+}  // namespace zentrel
