@@ -1,10 +1,11 @@
 #include "StartUp.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include <QImageReader>
 #include <QPixmap>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -69,8 +70,13 @@ QIcon qtPictures(const char* stem, std::initializer_list<int> sizes) {
 
 }  // namespace
 
-StartUp::StartUp() {
+StartUp::StartUp() : fontConfiguration_([] { FcInit(); }) {
     previousHandler = qInstallMessageHandler(holdOrExplain);
+}
+
+StartUp::~StartUp() {
+    if (fontConfiguration_.joinable())
+        fontConfiguration_.join();
 }
 
 void StartUp::applicationBuilt() {
@@ -80,6 +86,7 @@ void StartUp::applicationBuilt() {
     // The desktop entry's name, which Wayland compositors take as the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTREL_APP_ID));
     QApplication::setStyle(new StartUpStyle);
+    fontConfiguration_.join();
 }
 
 QIcon StartUpStyle::standardIcon(StandardPixmap which, const QStyleOption* option,

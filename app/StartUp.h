@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <thread>
 
 namespace zentrel {
 
@@ -12,13 +13,21 @@ class StartUp {
     // Qt's messages are held back: Qt ends the process with abort() and a page
     // of plugin advice when it cannot open a display, and instead of that the
     // program then prints one line saying what it needs and exits with status 1.
+    // Meanwhile the font configuration is read on a thread of its own.
     StartUp();
     StartUp(const StartUp&) = delete;
     StartUp& operator=(const StartUp&) = delete;
+    ~StartUp();
 
-    // Right after: passes the held messages on, in their order, and sets up the
-    // application's names and style.
+    // Right after: passes the held messages on, in their order, sets up the
+    // application's names and style, and waits for the font configuration.
     void applicationBuilt();
+
+  private:
+    // Fontconfig reads its configuration files and font caches the first time
+    // any text is measured, which the window's construction does: that takes
+    // about as long as connecting to the display, and the two overlap here.
+    std::thread fontConfiguration_;
 };
 
 // The platform's style, except for the picture of the menu bar's overflow
