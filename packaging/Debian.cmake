@@ -8,7 +8,10 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.zentrel.example/3d/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "watch a small software 3-D rendering pipeline turn a cube")
 file(READ ${CMAKE_CURRENT_LIST_DIR}/description.txt CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # added to DEPENDS
+# Qt's platform plugins, xcb among them: libqt6gui6 only recommends them, and
+# without one the program cannot open any window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # Qt's own platform for Wayland sessions; without it the program runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

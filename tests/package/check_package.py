@@ -94,6 +94,9 @@ def check_one_id(root, deb):
     check(component.findtext("screenshots/screenshot/image", "").startswith("https://"),
           "metainfo has no screenshot")
     version = run("dpkg-deb", "--field", deb, "Version")[1].strip()
+    # Installed with --no-install-recommends, Qt's platform plugins would be missing.
+    depends = run("dpkg-deb", "--field", deb, "Depends")[1]
+    check("qt6-qpa-plugins" in depends, f"Depends lacks qt6-qpa-plugins: {depends}")
     releases = component.findall("releases/release")
     check([r.get("version") for r in releases] == [version],
           f"metainfo releases {[r.get('version') for r in releases]}, package {version}")
