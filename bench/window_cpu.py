@@ -1,0 +1,76 @@
+"""Processor time of the program in a real window, as a share of one core: maximized on a
+3840 x 2160 Xvfb screen with openbox, ticking at the initial 25 ms interval, for the wire
+frame, every stage with the flood fill, and every stage with the fan. Not a test: it prints
+the figures.
+
+    python3 bench/window_cpu.py build/app/zentrel [seconds, default 10]
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
+
+from harness import BLUE, Desktop, wait_for  # noqa: E402
+
+SCREEN = (3840, 2160)
+EVERY_STAGE = {"Shade": "True", "Painter": "True", "BackFace": "True", "Projection": "True"}
+MODES = {
+    "wire": {},
+    "all+flood": EVERY_STAGE,
+    "all+fan": EVERY_STAGE,
+}
+
+
+def maximize(desktop, program):
+    desktop.x.set_maximized(program.window, True)
+
+    def filled():
+        _, _, w, h = desktop.client_geometry(program.window)
+        return w >= SCREEN[0] - 50 and h >= SCREEN[1] - 100
+
+    wait_for("the window to fill the screen", filled)
+
+
+def switch_to_fan(desktop, program):
+    """The context menu's last item switches the flood fill to the fan of lines."""
+    x, y, w, h = desktop.client_geometry(program.window)
+    desktop.activate(program.window)
+    desktop.move_pointer(x + w // 2, y + h // 2)
+    desktop.x.click(3)
+    wait_for("the context menu", lambda: desktop.x.mapped_top_windows_of(program.pid), interval=0.01)
+    desktop.key("Up", "Return")
+    program.wait_no_other_window("the context menu to close")
+
+
+def measure(exe, mode, seconds):
+    with Desktop(*SCREEN) as desktop:
+        desktop.write_settings(MODES[mode])
+        program = desktop.start_program(exe)
+        program.wait_main_window()
+        maximize(desktop, program)
+        if mode.endswith("fan"):
+            switch_to_fan(desktop, program)
+        x, y, w, h = desktop.client_geometry(program.window)
+        wait_for("the cube's edges", lambda: desktop.screenshot((x, y, x + w, y + h)).find(BLUE)[0] >= 20)
+        time.sleep(1.0)  # let the resize and the first frames settle
+        share = program.cpu_share(seconds)
+        desktop.activate(program.window)
+        desktop.key("alt+F4")
+        program.wait_exit()
+        return share
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(f"usage: {sys.argv[0]} PATH-TO-ZENTREL [SECONDS]")
+    exe = os.path.abspath(sys.argv[1])
+    seconds = float(sys.argv[2]) if len(sys.argv) == 3 else 10.0
+    for mode in MODES:
+        share = measure(exe, mode, seconds)
+        print(f"{mode:10} {100 * share:5.1f} % of a core over {seconds:.0f} s")
+
+
+if __name__ == "__main__":
+    main()
