@@ -5,11 +5,24 @@ again. Frames come from the timer at 1 ms and from Step chosen many times with n
 in between, so repaint requests pile up as they do under load."""
 
 import os
+import re
 import subprocess
 
 from harness import Desktop, Picture, Program, check, main
 
 STEPS_PER_BURST = 25
+
+
+def read_ppm(path, left, top):
+    """The probe's picture (binary PPM as Qt writes it) as a Picture placed on the screen."""
+    with open(path, "rb") as f:
+        data = f.read()
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)  # one white-space byte before the pixels
+    check(header is not None, f"unexpected PPM header in {path}")
+    width, height = int(header[1]), int(header[2])
+    rgb = data[header.end() :]
+    check(len(rgb) == 3 * width * height, f"truncated PPM data in {path}")
+    return Picture(left, top, width, height, rgb)
 
 
 class Probe:
@@ -44,8 +57,7 @@ def compare(desktop, probe, what):
     path = os.path.join(desktop.tmp, "retained.ppm")
     _, x, y, w, h = probe.ask(f"save {path}").split()
     x, y, w, h = int(x), int(y), int(w), int(h)
-    with open(path, "rb") as f:
-        retained = Picture.from_ppm(f.read(), x, y)
+    retained = read_ppm(path, x, y)
     shown = desktop.screenshot((x, y, x + w, y + h))
     if shown.rgb != retained.rgb:
         differing = sum(1 for i in range(0, len(shown.rgb), 3) if shown.rgb[i : i + 3] != retained.rgb[i : i + 3])
