@@ -8,7 +8,6 @@ It runs the program on the real-window tests' private desktop (tests/window/harn
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
 
@@ -20,6 +19,7 @@ from harness import (  # noqa: E402  (found through the path set just above)
     choose_and_wait,
     client_rect,
     close_by_window_manager,
+    still,
     wait_for,
 )
 
@@ -27,6 +27,7 @@ SETTINGS = {
     "MainLeft": "1200", "MainTop": "1200", "MainWidth": "6000", "MainHeight": "7000",
     "Shade": "True", "Painter": "True", "BackFace": "True", "Projection": "True",
 }  # fmt: skip
+STEPS = 24  # frames turned from the start
 
 
 def shoot(exe, target):
@@ -42,7 +43,12 @@ def shoot(exe, target):
             return picture.find(RED)[0] > 2000 and picture.find(BLUE)[0] > 100
 
         wait_for("the shaded cube", drawn)
-        time.sleep(0.4)  # a few frames on, away from the unrotated start
+        # The same picture every time: stopped, reset, then a fixed number of single frames.
+        choose_and_wait(desktop, program, "Stop")
+        choose_and_wait(desktop, program, "Reset")
+        for _ in range(STEPS):
+            choose_and_wait(desktop, program, "Step")
+        wait_for("the last step drawn", lambda: still(desktop, client, 0.3))
         left, top, width, height = desktop.outer_geometry(window)
         os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)
         desktop.save_screenshot_png((left, top, left + width, top + height), os.path.abspath(target))

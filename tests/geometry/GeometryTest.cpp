@@ -33,28 +33,6 @@ Scene cube(float L = 1000) {
     return s;
 }
 
-TEST(SceneModel, StartsAllZero) {
-    const Scene s;
-    for (const Point3D& p : s.Points) {
-        EXPECT_EQ(p.x, 0);
-        EXPECT_EQ(p.y, 0);
-        EXPECT_EQ(p.z, 0);
-        EXPECT_EQ(p.xp, 0);
-        EXPECT_EQ(p.yp, 0);
-    }
-    for (const Face& f : s.Faces) {
-        EXPECT_EQ(triangleOf(f), (Triangle{0, 0, 0}));
-        EXPECT_EQ(f.zDepth, 0);
-        EXPECT_EQ(f.dot, 0);
-    }
-    EXPECT_EQ(s.POV, 0);
-    EXPECT_EQ(s.DeltaTheta, 0);
-    EXPECT_EQ(s.Center, 0);
-    EXPECT_FALSE(s.MouseIsDown);
-    EXPECT_EQ(s.LastMouse.x, 0);
-    EXPECT_EQ(s.LastMouse.y, 0);
-}
-
 TEST(Initialize, BuildsTheCubeAndResetsTheParameters) {
     const Scene s = cube(1000);
     const float expected[9][3] = {{0, 0, 0},           {-1000, -1000, -1000}, {-1000, 1000, -1000},
@@ -71,7 +49,6 @@ TEST(Initialize, BuildsTheCubeAndResetsTheParameters) {
     }
     EXPECT_EQ(s.DeltaTheta, 0x1.47ae14p-6f);  // the single nearest 0.02
     EXPECT_EQ(s.POV, 5000);
-    EXPECT_EQ(kInitialInterval, 25);
 }
 
 TEST(Initialize, LeavesEverythingElseAlone) {

@@ -1,7 +1,9 @@
 // Viewing distances and step angles at and beyond the edge of sense, typed
 // into the dialogs, then frames drawn through every stage with each fill
-// method. Every frame must draw and return; the sanitizer build runs this too,
-// so undefined behaviour on the way fails it.
+// method. Every frame must draw and return, and leave nothing behind: with a
+// sane distance and angle typed again, the next frame shows the cube's edges
+// and its fill. The sanitizer build runs this too, so undefined behaviour on
+// the way fails it.
 #include <cmath>
 #include <string>
 
@@ -41,9 +43,12 @@ TEST_F(ExtremeValues, EveryFrameDrawsWithBothFills) {
             trigger("mnuAngle");
             ASSERT_TRUE(forms().messages.empty()) << forms().messages.front();
             for (int frame = 0; frame < 25; ++frame) trigger("mnuStep");
-            // The frame ran to its end: the face list is a list of slots.
-            const std::string list = faces().text().toStdString();
-            EXPECT_TRUE(list.empty() || list.back() == ' ') << list;
+            forms().answers = {"5000", "0.02"};
+            trigger("mnuPoint");
+            trigger("mnuAngle");
+            trigger("mnuStep");
+            EXPECT_TRUE(hasEdgePixels(picture().image()));
+            EXPECT_TRUE(hasFillPixels(picture().image()));
         }
     }
     trigger("mnuStart");

@@ -66,20 +66,29 @@ def test(exe):
         strokes = [(12, 0)] * 6 + [(0, 12)] * 6
         before = desktop.screenshot(client).rgb
         drag(desktop, (middle[0] - 40, middle[1] - 40), strokes)
-        time.sleep(0.2)
-        check(desktop.screenshot(client).rgb == before, "a drag turned the cube while rotation by mouse is not allowed")
+        check(
+            still(desktop, client, 0.5) and desktop.screenshot(client).rgb == before,
+            "a drag turned the cube while rotation by mouse is not allowed",
+        )
 
         choose_and_wait(desktop, program, "Allow Rotation by Mouse")
         before = desktop.screenshot(client).rgb
         drag(desktop, (middle[0] - 40, middle[1] - 40), strokes)
-        check(desktop.screenshot(client).rgb != before, "a drag with rotation by mouse allowed did not turn the cube")
+        wait_for(
+            "a drag with rotation by mouse allowed to turn the cube",
+            lambda: desktop.screenshot(client).rgb != before,
+            timeout=5,
+        )
 
         # After the release, moving the pointer is no drag.
+        wait_for("the turned picture to settle", lambda: still(desktop, client, 0.3))
         settled = desktop.screenshot(client).rgb
         for dx, dy in strokes:
             desktop.move_pointer_by(dx, dy)
-        time.sleep(0.2)
-        check(desktop.screenshot(client).rgb == settled, "moving the pointer with no button held turned the cube")
+        check(
+            still(desktop, client, 0.5) and desktop.screenshot(client).rgb == settled,
+            "moving the pointer with no button held turned the cube",
+        )
 
         close_by_window_manager(desktop, program)
         status = program.wait_exit()
