@@ -86,7 +86,8 @@ void StartUp::applicationBuilt() {
     // The desktop entry's name, which Wayland compositors take as the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTREL_APP_ID));
     QApplication::setStyle(new StartUpStyle);
-    fontConfiguration_.join();
+    if (fontConfiguration_.joinable())
+        fontConfiguration_.join();
 }
 
 QIcon StartUpStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
