@@ -85,7 +85,8 @@ void StartUp::applicationBuilt() {
     QApplication::setOrganizationName(QStringLiteral("Zentrel"));
     // The desktop entry's name, which Wayland compositors take as the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTREL_APP_ID));
-    QApplication::setStyle(new StartUpStyle);
+    // The style the application chose, from -style or the desktop, under the proxy.
+    QApplication::setStyle(new StartUpStyle(QApplication::style()->name()));
     if (fontConfiguration_.joinable())
         fontConfiguration_.join();
 }

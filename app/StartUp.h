@@ -38,6 +38,7 @@ class StartUp {
 // by name, which needs no plugin.
 class StartUpStyle : public QProxyStyle {
   public:
+    explicit StartUpStyle(const QString& styleName) : QProxyStyle(styleName) {}
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override;
 };

@@ -2,8 +2,11 @@
 
     start_up.py no_display ZENTREL   where there is no display: one line on
                                      standard error, status 1, no core dump
-    start_up.py offscreen ZENTREL    with Qt's own option -platform offscreen
-                                     it starts, and loads no image plugin
+    start_up.py offscreen ZENTREL    with Qt's own options -platform offscreen
+                                     and -style it starts, loads no image
+                                     plugin, and Qt's warning about the style,
+                                     given while the application is built,
+                                     still reaches standard error
 """
 import os
 import signal
@@ -39,8 +42,10 @@ def no_display(program, env):
 
 
 def offscreen(program, env):
-    process = subprocess.Popen([program, "-platform", "offscreen"], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    process = subprocess.Popen([program, "-platform", "offscreen", "-style", "no-such-style"],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               text=True)
+    failures = []
     try:
         time.sleep(2)  # start-up takes a few tens of milliseconds, even under a sanitizer
         if process.poll() is not None:
@@ -48,10 +53,14 @@ def offscreen(program, env):
         with open(f"/proc/{process.pid}/maps") as f:
             plugins = {line.split()[-1] for line in f
                        if "/imageformats/" in line or "/iconengines/" in line}
-        return [f"loaded {p}" for p in sorted(plugins)]
+        failures += [f"loaded {p}" for p in sorted(plugins)]
     finally:
         process.send_signal(signal.SIGKILL)
         process.wait()
+    errors = process.stderr.read()
+    if "invalid style override 'no-such-style'" not in errors:
+        failures.append(f"Qt's warning about the style was lost: standard error was {errors!r}")
+    return failures
 
 
 def main():
