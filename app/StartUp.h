@@ -30,12 +30,12 @@ class StartUp {
     std::thread fontConfiguration_;
 };
 
-// The platform's style, except for the picture of the menu bar's overflow
-// button. The menu bar asks for it while it is built, and Qt's own style reads
-// that PNG without naming its format, so Qt loads every image plugin to ask
-// each whether it reads the file: milliseconds of start-up for a button that
-// shows only when the menus do not fit. Here the same pictures are read as PNG
-// by name, which needs no plugin.
+// The named style (the one the application chose), except for the picture of
+// the menu bar's overflow button. The menu bar asks for it while it is built,
+// and Qt's own style reads that PNG without naming its format, so Qt loads
+// every image plugin to ask each whether it reads the file: milliseconds of
+// start-up for a button that shows only when the menus do not fit. Here the
+// same pictures are read as PNG by name, which needs no plugin.
 class StartUpStyle : public QProxyStyle {
   public:
     explicit StartUpStyle(const QString& styleName) : QProxyStyle(styleName) {}
