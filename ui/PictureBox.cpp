@@ -96,14 +96,18 @@ void PictureBox::showChanges() {
         update();
         return;
     }
-    if (changed.isEmpty()) {
-        return;
+    if (!changed.isEmpty()) {
+        update(logicalBox(changed, ratio));
     }
-    const int left = static_cast<int>(std::floor(changed.left() / ratio));
-    const int top = static_cast<int>(std::floor(changed.top() / ratio));
-    const int right = static_cast<int>(std::ceil((changed.right() + 1) / ratio));
-    const int bottom = static_cast<int>(std::ceil((changed.bottom() + 1) / ratio));
-    update(QRect(left, top, right - left, bottom - top));
+}
+
+// Division rounding can only widen the box by a pixel, never narrow it.
+QRect PictureBox::logicalBox(const QRect& pixels, double ratio) {
+    const int left = static_cast<int>(std::floor(pixels.left() / ratio));
+    const int top = static_cast<int>(std::floor(pixels.top() / ratio));
+    const int right = static_cast<int>(std::ceil((pixels.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((pixels.bottom() + 1) / ratio));
+    return QRect(left, top, right - left, bottom - top);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

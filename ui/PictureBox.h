@@ -45,6 +45,9 @@ class PictureBox : public QWidget {
     // may have changed (what the last frame drew and this one drew), or the
     // whole area where nothing smaller is known to be enough.
     void showChanges();
+    // A box of picture pixels as the smallest box of whole logical pixels
+    // that holds it at the given pixel ratio.
+    static QRect logicalBox(const QRect& pixels, double ratio);
 
   signals:
     void MouseDown(int Button, float X, float Y);
