@@ -1,6 +1,5 @@
 #include "StartUp.h"
 
-#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include <QImageReader>
 #include <QPixmap>
@@ -70,13 +69,8 @@ QIcon qtPictures(const char* stem, std::initializer_list<int> sizes) {
 
 }  // namespace
 
-StartUp::StartUp() : fontConfiguration_([] { FcInit(); }) {
+StartUp::StartUp() {
     previousHandler = qInstallMessageHandler(holdOrExplain);
-}
-
-StartUp::~StartUp() {
-    if (fontConfiguration_.joinable())
-        fontConfiguration_.join();
 }
 
 void StartUp::applicationBuilt() {
@@ -87,8 +81,6 @@ void StartUp::applicationBuilt() {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTREL_APP_ID));
     // The style the application chose, from -style or the desktop, under the proxy.
     QApplication::setStyle(new StartUpStyle(QApplication::style()->name()));
-    if (fontConfiguration_.joinable())
-        fontConfiguration_.join();
 }
 
 QIcon StartUpStyle::standardIcon(StandardPixmap which, const QStyleOption* option,

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QProxyStyle>
-#include <thread>
 
 namespace zentrel {
 
@@ -13,21 +12,13 @@ class StartUp {
     // Qt's messages are held back: Qt ends the process with abort() and a page
     // of plugin advice when it cannot open a display, and instead of that the
     // program then prints one line saying what it needs and exits with status 1.
-    // Meanwhile the font configuration is read on a thread of its own.
     StartUp();
     StartUp(const StartUp&) = delete;
     StartUp& operator=(const StartUp&) = delete;
-    ~StartUp();
 
-    // Right after: passes the held messages on, in their order, sets up the
-    // application's names and style, and waits for the font configuration.
+    // Right after: passes the held messages on, in their order, and sets up the
+    // application's names and style.
     void applicationBuilt();
-
-  private:
-    // Fontconfig reads its configuration files and font caches the first time
-    // any text is measured, which the window's construction does: that takes
-    // about as long as connecting to the display, and the two overlap here.
-    std::thread fontConfiguration_;
 };
 
 // The named style (the one the application chose), except for the picture of
