@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -174,7 +176,7 @@ std::string SettingsStore::keptAs() const {
 
 // QSettings keeps only the first error it meets, so after a file that did not
 // parse, a failed write shows no error of its own. A successful write replaces
-// the file, which shows in its size and time of change.
+// the file with a new one.
 bool SettingsStore::fileReplaced() const {
     return currentFileStamp() != fileStamp_;
 }
@@ -182,10 +184,13 @@ bool SettingsStore::fileReplaced() const {
 SettingsStore::FileStamp SettingsStore::currentFileStamp() const {
     // Only a file counts: a folder put in its place is no write of ours.
     const QFileInfo info(settings_.fileName());
-    if (!info.isFile()) {
+    struct stat identity {};
+    if (!info.isFile() || ::stat(QFile::encodeName(info.filePath()).constData(), &identity) != 0) {
         return {};
     }
-    return {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+    return {true, static_cast<std::uint64_t>(identity.st_dev),
+            static_cast<std::uint64_t>(identity.st_ino), info.size(),
+            info.lastModified().toMSecsSinceEpoch()};
 }
 
 std::string webHost(const SettingsStore& store) {

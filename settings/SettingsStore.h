@@ -8,6 +8,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <cstdint>
 #include <string>
 
 namespace zentrel {
@@ -47,8 +48,13 @@ class SettingsStore {
     std::string keptAs() const;
 
   private:
+    // A write puts a new file in the old one's place, while the old one still
+    // exists: the new file always has another identity on its device, even
+    // when its size and time of change (which ticks coarsely) are the same.
     struct FileStamp {
         bool exists = false;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
         qint64 size = 0;
         qint64 modifiedMs = 0;
         bool operator==(const FileStamp&) const = default;

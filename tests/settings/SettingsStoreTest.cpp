@@ -201,6 +201,24 @@ TEST_F(StoreFile, ABrokenFileIsKeptAsideAndTheNextWriteMakesACleanOne) {
     }
 }
 
+// After a file that did not parse, whether a write took place is told by the
+// file it left. Saves of the same texts write files of the same size, and
+// within one tick of the file system's clock with the same time of change
+// too: such a save was still written. Here saves follow each other as fast as
+// they can, so that many pairs fall within one tick (about one in six here).
+TEST_F(StoreFile, EqualSavesInQuickSuccessionAfterABrokenFileAreAllWritten) {
+    const QString path = scratchFile("quick.conf");
+    writeFile(path, "[Settin");
+    SettingsStore store(path);
+    ASSERT_FALSE(store.readable());
+    for (int n = 0; n < 200; ++n) {
+        store.SaveSetting("MainTop", "77");
+        std::string why;
+        ASSERT_TRUE(store.flush(&why)) << "save " << n << ": " << why;
+    }
+    EXPECT_EQ(readFile(path), QByteArray("[Settings]\nMainTop=77\n"));
+}
+
 TEST_F(StoreFile, ASecondBrokenFileIsKeptUnderANameOfItsOwn) {
     const QString path = scratchFile("twice.conf");
     QByteArray contents = "[Settin";
