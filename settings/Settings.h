@@ -59,10 +59,10 @@ class SettingsTarget {
 
 // Task "get" (exactly, case-sensitive) reads the store and applies what it
 // finds to the window; any other Task writes the window's state to the store
-// and flushes it (the place only when the window has one). A stored text that does not convert, or a value the window
-// refuses, is replaced by that key's default. A store that cannot be read or
-// written is reported to the window (settingsFailed) and on standard error; the
-// call still returns normally.
+// and flushes it (the place only when the window has one). A stored text that
+// does not convert, or a value the window refuses, is replaced by that key's
+// default. A store that cannot be read or written is reported to the window
+// (settingsFailed) and on standard error; the call still returns normally.
 void Settings(const std::string& Task, SettingsTarget& w, SettingsStore& store);
 
 }  // namespace zentrel

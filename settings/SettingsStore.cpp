@@ -51,7 +51,6 @@ void SettingsStore::noteLoad() {
     const QString name = settings_.fileName();
     switch (settings_.status()) {
         case QSettings::NoError:
-            readable_ = true;
             break;
         case QSettings::AccessError:
             unreadableReason_ = QFileInfo(name).isDir()
@@ -163,7 +162,7 @@ QString SettingsStore::writeFailureReason() const {
 }
 
 bool SettingsStore::readable() const {
-    return readable_;
+    return unreadableReason_.isEmpty();
 }
 
 std::string SettingsStore::unreadableReason() const {

@@ -69,8 +69,7 @@ class SettingsStore {
     FileStamp currentFileStamp() const;
 
     QSettings settings_;
-    bool readable_ = false;
-    QString unreadableReason_;
+    QString unreadableReason_;  // empty when the file was read in full
     QString keptAs_;
     bool whatWasReadSaved_ = false;
     bool pending_ = false;  // saved since the last flush
