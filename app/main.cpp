@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     startUp.applicationBuilt();
     zentrel::frmMain window;
-    const zentrel::SignalBridge endedByTheDesktop(window, [&window] { window.saveSettings(); });
+    const zentrel::SignalBridge endedByTheDesktop(window);
     window.show();
     return app.exec();
 }

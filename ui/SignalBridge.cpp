@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "frmMain.h"
+
 namespace zentrel {
 
 namespace {
@@ -31,9 +33,8 @@ void onTerminationSignal(int number) {
 
 }  // namespace
 
-SignalBridge::SignalBridge(QWidget& window, std::function<void()> saveForSession)
-    : window_(window), saveForSession_(std::move(saveForSession)) {
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveForSession_(); });
+SignalBridge::SignalBridge(frmMain& window) : window_(window) {
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { window_.saveSettings(); });
 
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -88,8 +89,8 @@ void SignalBridge::endRun() {
     // An open dialog or menu runs an event loop of its own inside the handler
     // that opened it. Queued, the close comes after that handler has seen its
     // dialog cancelled and returned, as when the person closes the window.
-    window_.setProperty(kEndedByTheDesktop, true);
-    QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window_, [window = &window_] { window->endForTheDesktop(); }, Qt::QueuedConnection);
 }
 
 void SignalBridge::dismissOpenDialogsAndMenus() {

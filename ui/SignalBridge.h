@@ -18,24 +18,20 @@
 #include <QObject>
 #include <array>
 #include <csignal>
-#include <functional>
 
 class QSocketNotifier;
-class QWidget;
 
 namespace zentrel {
 
-// Set (true) on the window before the bridge closes it: nobody may be there to
-// answer a message box, so the window tells what it must on standard error only.
-inline constexpr char kEndedByTheDesktop[] = "endedByTheDesktop";
+class frmMain;
 
 class SignalBridge : public QObject {
     Q_OBJECT
 
   public:
-    // Closes window on a termination signal, and calls saveForSession when the
-    // session manager asks for the program's data. One bridge at a time.
-    SignalBridge(QWidget& window, std::function<void()> saveForSession);
+    // Ends the window's run on a termination signal, and saves its settings
+    // when the session manager asks for the program's data. One bridge at a time.
+    explicit SignalBridge(frmMain& window);
     // Puts back the handling each signal had before.
     ~SignalBridge() override;
 
@@ -49,8 +45,7 @@ class SignalBridge : public QObject {
     void endRun();
     void dismissOpenDialogsAndMenus();
 
-    QWidget& window_;
-    std::function<void()> saveForSession_;
+    frmMain& window_;
     int readEnd_ = -1;
     int writeEnd_ = -1;
     QSocketNotifier* notifier_ = nullptr;

@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "Conversions.h"
-#include "SignalBridge.h"
 #include "Twips.h"
 #include "WebAddress.h"
 
@@ -377,7 +376,7 @@ void frmMain::activateIfNeverActivated() {
 }
 
 void frmMain::settingsFailed(const std::string& message) {
-    if (savingForSession_ || property(kEndedByTheDesktop).toBool()) {
+    if (unattended_) {
         return;  // nobody may be there to answer: standard error has it
     }
     if (isVisible()) {
@@ -400,10 +399,15 @@ void frmMain::Form_Unload() {
     Timer1->allowTicks(false);
 }
 
+void frmMain::endForTheDesktop() {
+    unattended_ = true;
+    close();
+}
+
 void frmMain::saveSettings() {
-    savingForSession_ = true;
+    const bool wasUnattended = std::exchange(unattended_, true);
     Settings("save", *this, *store_);
-    savingForSession_ = false;
+    unattended_ = wasUnattended;
 }
 
 // ---- The frame -----------------------------------------------------------

@@ -44,9 +44,12 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
 
     const Scene& scene() const { return scene_; }
 
-    // Writes the settings as Unload does, leaving the window open: for a
-    // session manager that saves before the session ends. A failed save is
-    // told on standard error only: nobody may be there to answer a message.
+    // The desktop, not the person, ends the run or asks for its data. Nobody
+    // may be there to answer a message box, so a failed save is told on
+    // standard error only. endForTheDesktop closes the window as File > Exit
+    // does; saveSettings writes the settings as Unload does and leaves the
+    // window open, for a session manager that saves before the session ends.
+    void endForTheDesktop();
     void saveSettings();
 
     // Marks: the options are the check marks, read at the moment of asking.
@@ -135,7 +138,7 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     std::unique_ptr<FormServices> forms_;
     std::unique_ptr<SettingsStore> store_;
     std::string loadFailure_;  // told once the window is up
-    bool savingForSession_ = false;
+    bool unattended_ = false;  // nobody may answer a message box (see endForTheDesktop)
     Scene scene_;
     QWidget* clientArea_;
     PictureBox* PictureBox1;

@@ -63,7 +63,7 @@ TEST_F(SettingsMessages, AFailedSaveIsToldAndTheWindowStillCloses) {
 TEST_F(SettingsMessages, AFailedSaveAtTheDesktopsRequestShowsNoMessageBox) {
     openStopped();
     ASSERT_TRUE(QDir().mkpath(iniPath()));
-    const SignalBridge bridge(window(), [this] { window().saveSettings(); });
+    const SignalBridge bridge(window());
     testing::internal::CaptureStderr();
     window().saveSettings();  // as the session manager asks
     EXPECT_TRUE(forms().messages.empty());

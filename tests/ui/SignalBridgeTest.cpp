@@ -28,7 +28,7 @@ TEST_F(EndedByTheDesktop, EachTerminationSignalClosesTheWindowAsExitDoes) {
         store("Shade", "False");
         open();
         {
-            const SignalBridge bridge(window(), [this] { window().saveSettings(); });
+            const SignalBridge bridge(window());
             trigger("mnuShade");
             ASSERT_EQ(std::raise(number), 0);
             // The handler only wrote to the pipe: the close comes from the loop.
@@ -46,7 +46,7 @@ TEST_F(EndedByTheDesktop, ASignalWhileADialogIsOpenCancelsItThenCloses) {
     window.show();
     auto& ticks = *window.findChild<AnimationTimer*>(QStringLiteral("Timer1"));
     ASSERT_TRUE(waitUntil([&] { return ticks.ticksAllowed(); }));
-    const SignalBridge bridge(window, [&window] { window.saveSettings(); });
+    const SignalBridge bridge(window);
     whenShown([](QWidget& dialog) {
         auto* answer = dialog.findChild<QLineEdit*>();
         if (!answer) {
@@ -78,7 +78,7 @@ TEST_F(EndedByTheDesktop, ASignalIgnoredWhenTheRunStartedStaysIgnored) {
     struct sigaction before {};
     ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
     {
-        const SignalBridge bridge(window(), [this] { window().saveSettings(); });
+        const SignalBridge bridge(window());
         ASSERT_EQ(std::raise(SIGHUP), 0);
         QTest::qWait(100);
         EXPECT_TRUE(window().isVisible());
@@ -102,7 +102,7 @@ void emitCommitDataRequest() {
 
 TEST_F(EndedByTheDesktop, TheSessionManagersSaveRequestSavesAndLeavesTheWindowOpen) {
     open();
-    const SignalBridge bridge(window(), [this] { window().saveSettings(); });
+    const SignalBridge bridge(window());
     trigger("mnuShade");
     trigger("mnuFaster");
     emitCommitDataRequest();
