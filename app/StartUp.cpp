@@ -1,15 +1,16 @@
 #include "StartUp.h"
 
 #include <QApplication>
-#include <QImageReader>
-#include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
+
+#include "PngIcon.h"
 
 namespace zentrel {
 namespace {
@@ -49,22 +50,16 @@ void passHeldMessagesOn() {
     held.clear();
 }
 
-// Qt's own pictures of the overflow arrow, read as PNG; a null icon when they
-// are not where this Qt keeps them.
+// Qt's own pictures of the overflow arrow; a null icon when they are not
+// where this Qt keeps them.
 QIcon qtPictures(const char* stem, std::initializer_list<int> sizes) {
-    QIcon icon;
+    QStringList paths;
     for (const int size : sizes) {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
-                                .arg(stem)
-                                .arg(size),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage picture = reader.read();
-        if (picture.isNull())
-            return QIcon();
-        icon.addPixmap(QPixmap::fromImage(picture));
+        paths.append(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                         .arg(stem)
+                         .arg(size));
     }
-    return icon;
+    return pngIcon(paths);
 }
 
 }  // namespace

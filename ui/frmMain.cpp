@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QDirIterator>
 #include <QIcon>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "Conversions.h"
+#include "PngIcon.h"
 #include "Twips.h"
 #include "WebAddress.h"
 
@@ -61,18 +61,13 @@ void addSeparator(QMenu& menu, const char* name) {
     menu.addSeparator()->setObjectName(QString::fromUtf8(name));
 }
 
-// Every size of the program's icon compiled into the resources. Each is read
-// as PNG by name: left to guess, Qt would load every image plugin to ask it
-// whether it reads the file.
+// Every size of the program's icon compiled into the resources.
 QIcon programIcon() {
-    QIcon icon;
-    QDirIterator pictures(QStringLiteral(":/icons"), QDir::Files);
-    while (pictures.hasNext()) {
-        QImageReader reader(pictures.next(), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    QStringList pictures;
+    for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files); it.hasNext();) {
+        pictures.append(it.next());
     }
-    return icon;
+    return pngIcon(pictures);
 }
 
 QString qs(const std::string& text) {
