@@ -46,13 +46,10 @@ const char* placeName(PictureCase::Place p) {
 void placeScene(Scene& s, PictureCase::Place place, float width, bool projected) {
     switch (place) {
         case PictureCase::Place::Window:  // as the window sets it up after a resize
-            Initialize(s, single(width * 0.2));
-            s.Center = single(width * 0.5);
-            s.POV = single(s.Center * 4.0);
+            FitToDrawingArea(s, width);
             break;
         case PictureCase::Place::EyeInside:  // the eye between the front and back faces
-            Initialize(s, single(width * 0.2));
-            s.Center = single(width * 0.5);
+            FitToDrawingArea(s, width);
             s.POV = single(width * 0.1);
             break;
         case PictureCase::Place::FarOut: {
