@@ -51,19 +51,12 @@ struct RecordingSurface : DrawingSurface {
     float TwipsPerPixelX() const override { return twipsX; }
     float TwipsPerPixelY() const override { return twipsY; }
 
-    std::vector<Call> lines() const {
+    std::vector<Call> lines() const { return callsOf(Kind::Line); }
+    std::vector<Call> fills() const { return callsOf(Kind::FloodFill); }
+    std::vector<Call> callsOf(Kind kind) const {
         std::vector<Call> out;
         for (const Call& c : calls) {
-            if (c.kind == Kind::Line) {
-                out.push_back(c);
-            }
-        }
-        return out;
-    }
-    std::vector<Call> fills() const {
-        std::vector<Call> out;
-        for (const Call& c : calls) {
-            if (c.kind == Kind::FloodFill) {
+            if (c.kind == kind) {
                 out.push_back(c);
             }
         }
