@@ -15,18 +15,6 @@ struct SizeCase {
     std::vector<int> frames;
 };
 
-const char* fillName(PictureCase::Fill f) {
-    switch (f) {
-        case PictureCase::Fill::Wire:
-            return "wire";
-        case PictureCase::Fill::Flood:
-            return "flood";
-        case PictureCase::Fill::Fan:
-            return "fan";
-    }
-    return "?";
-}
-
 const char* placeName(PictureCase::Place p) {
     switch (p) {
         case PictureCase::Place::Window:
@@ -42,6 +30,18 @@ const char* placeName(PictureCase::Place p) {
 }
 
 }  // namespace
+
+const char* fillName(PictureCase::Fill f) {
+    switch (f) {
+        case PictureCase::Fill::Wire:
+            return "wire";
+        case PictureCase::Fill::Flood:
+            return "flood";
+        case PictureCase::Fill::Fan:
+            return "fan";
+    }
+    return "?";
+}
 
 void placeScene(Scene& s, PictureCase::Place place, float width, bool projected) {
     switch (place) {

@@ -29,6 +29,9 @@ struct PictureCase {
 
 std::vector<PictureCase> pictureCases();
 
+// "wire", "flood" or "fan", as case names begin.
+const char* fillName(PictureCase::Fill f);
+
 // Builds the cube and sets the eye and the step for a place, from the
 // picture's width in twips.
 void placeScene(Scene& s, PictureCase::Place place, float width, bool projected);

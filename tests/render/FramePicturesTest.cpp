@@ -69,22 +69,10 @@ TEST_P(FramePictures, EveryFrameHasThePixelsRecordedForIt) {
     EXPECT_EQ(compareFrames(GetParam(), recorded) * 3, recorded.size());
 }
 
-std::string fillName(const testing::TestParamInfo<PictureCase::Fill>& info) {
-    switch (info.param) {
-        case PictureCase::Fill::Wire:
-            return "Wire";
-        case PictureCase::Fill::Flood:
-            return "Flood";
-        case PictureCase::Fill::Fan:
-            return "Fan";
-    }
-    return "Unknown";
-}
-
 INSTANTIATE_TEST_SUITE_P(Fills, FramePictures,
                          testing::Values(PictureCase::Fill::Wire, PictureCase::Fill::Flood,
                                          PictureCase::Fill::Fan),
-                         fillName);
+                         [](const auto& info) { return std::string(fillName(info.param)); });
 
 }  // namespace
 }  // namespace zentrel::test
