@@ -113,12 +113,16 @@ PictureDigest digestOf(const QImage& picture) {
             for (int shift = 0; shift < 24; shift += 8) {
                 hash = (hash ^ ((p >> shift) & 0xFF)) * 1099511628211ull;
             }
-            if (p == qRgb(0, 0, 255)) {
-                ++d.blue;
-            } else if (p == qRgb(255, 0, 0)) {
-                ++d.red;
-            } else if (p == ImageSurface::background()) {
-                ++d.background;
+            switch (colourChar(p)) {
+                case 'B':
+                    ++d.blue;
+                    break;
+                case 'R':
+                    ++d.red;
+                    break;
+                case '.':
+                    ++d.background;
+                    break;
             }
         }
     }

@@ -10,8 +10,7 @@
 namespace zentrel::test {
 
 // One character per pixel: 'B' edge blue, 'R' fill red, '.' background, '?' other.
-inline char pixelChar(const ImageSurface& s, int x, int y) {
-    const QRgb p = s.image().pixel(x, y);
+inline char colourChar(QRgb p) {
     if (p == qRgb(0, 0, 255)) {
         return 'B';
     }
@@ -22,6 +21,10 @@ inline char pixelChar(const ImageSurface& s, int x, int y) {
         return '.';
     }
     return '?';
+}
+
+inline char pixelChar(const ImageSurface& s, int x, int y) {
+    return colourChar(s.image().pixel(x, y));
 }
 
 inline std::string rowOf(const ImageSurface& s, int y) {
