@@ -43,6 +43,15 @@ const char* fillName(PictureCase::Fill f) {
     return "?";
 }
 
+TestMarks marksFor(PictureCase::Fill fill, bool projection, bool culling) {
+    TestMarks marks{Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::Painter};
+    marks.set(Mark::Projection, projection);
+    marks.set(Mark::BackFace, culling);
+    marks.set(Mark::Shade, fill != PictureCase::Fill::Wire);
+    marks.set(Mark::API, fill == PictureCase::Fill::Fan);
+    return marks;
+}
+
 void placeScene(Scene& s, PictureCase::Place place, float width, bool projected) {
     switch (place) {
         case PictureCase::Place::Window:  // as the window sets it up after a resize
@@ -132,11 +141,7 @@ PictureDigest digestOf(const QImage& picture) {
 
 void drawCase(const PictureCase& c,
               const std::function<void(int frame, const ImageSurface& surface)>& check) {
-    TestMarks marks{Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::Painter};
-    marks.set(Mark::Projection, c.projection);
-    marks.set(Mark::BackFace, c.culling);
-    marks.set(Mark::Shade, c.fill != PictureCase::Fill::Wire);
-    marks.set(Mark::API, c.fill == PictureCase::Fill::Fan);
+    const TestMarks marks = marksFor(c.fill, c.projection, c.culling);
     Scene scene;
     placeScene(scene, c.place, single(double{c.twipsPerPixel} * c.widthPx), c.projection);
     ImageSurface surface(c.widthPx, c.heightPx, c.twipsPerPixel, c.twipsPerPixel);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameDoubles.h"
 #include "ImageSurface.h"
 #include "Scene.h"
 
@@ -31,6 +32,10 @@ std::vector<PictureCase> pictureCases();
 
 // "wire", "flood" or "fan", as case names begin.
 const char* fillName(PictureCase::Fill f);
+
+// The marks of a frame with this fill, projection and culling: the three
+// turns and the sort are always on.
+TestMarks marksFor(PictureCase::Fill fill, bool projection, bool culling);
 
 // Builds the cube and sets the eye and the step for a place, from the
 // picture's width in twips.

@@ -94,7 +94,6 @@ TEST(TrackedClear, GivesThePicturesOfAWholeClearFrameAfterFrame) {
 
     WholeClearSurface whole(sizes[0].width(), sizes[0].height(), kTwips, kTwips);
     ImageSurface tracked(sizes[0].width(), sizes[0].height(), kTwips, kTwips);
-    TestMarks marks{Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::Painter};
     int frames = 0;
     for (const Place place : places) {
         Scene sceneWhole;
@@ -111,10 +110,7 @@ TEST(TrackedClear, GivesThePicturesOfAWholeClearFrameAfterFrame) {
                 whole.resize(size.width(), size.height());
                 tracked.resize(size.width(), size.height());
             }
-            marks.set(Mark::Projection, step.projection);
-            marks.set(Mark::BackFace, step.culling);
-            marks.set(Mark::Shade, step.fill != Fill::Wire);
-            marks.set(Mark::API, step.fill == Fill::Fan);
+            const TestMarks marks = marksFor(step.fill, step.projection, step.culling);
             const QImage before = tracked.image().copy();
             Frame(sceneWhole, marks, whole).PipeLine();
             Frame(sceneTracked, marks, tracked).PipeLine();
