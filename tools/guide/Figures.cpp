@@ -116,12 +116,11 @@ int builtSlotOf(const Face& f) {
 void setUp(std::ostream& out) {
     const Scene s = sceneForArea(312, 96);
     const float L = s.Points[7].x;
-    const float perPixel = twipsPerPixel(96);
     out << "== set-up: a 312 x 330 pixel drawing area at 96 dpi ==\n";
-    out << "twips per pixel: " << num(perPixel) << "\n";
-    out << "area width: " << num(single(312.0 * perPixel)) << " twips\n";
+    out << "twips per pixel: " << num(kPerPixel) << "\n";
+    out << "area width: " << num(single(312.0 * kPerPixel)) << " twips\n";
     out << "half edge L: " << num(L) << " twips; edge 2L: " << num(2 * L)
-        << " twips = " << fmt("%.1f", 2.0 * L / perPixel) << " pixels\n";
+        << " twips = " << fmt("%.1f", 2.0 * L / kPerPixel) << " pixels\n";
     out << "Center: " << num(s.Center) << " twips\n";
     out << "POV: " << num(s.POV) << " twips\n";
     out << "L / POV: " << fmt("%.4f", double{L} / s.POV) << "\n";
