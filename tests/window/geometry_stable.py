@@ -1,7 +1,7 @@
 """Runs opened and closed without being touched leave the stored values as they were, and
 the window opens at the stored outer bounds, frame and title bar included."""
 
-from harness import TWIPS_PER_PIXEL, Desktop, check, close_by_window_manager, main, wait_for
+from harness import TWIPS_PER_PIXEL, Desktop, check, close_by_window_manager, main
 
 STORED_KEYS = {
     "MainLeft", "MainTop", "MainWidth", "MainHeight", "POV", "DeltaTheta", "Interval",
@@ -14,19 +14,14 @@ OPTIONAL_KEYS = {"WebHost"}  # read when the web command needs it; may be writte
 def untouched_run(desktop, exe):
     """One run that only waits for its window; returns the window's outer bounds in pixels."""
     program = desktop.start_program(exe)
-    window = program.wait_main_window()
     # The window manager may place the frame a moment after the window maps; the bounds
-    # that count are the settled ones.
-    outer = wait_for("settled outer bounds", lambda: settled(desktop, window))
+    # that count are the settled ones, which wait_main_window waits for.
+    window = program.wait_main_window()
+    outer = desktop.outer_geometry(window)
     close_by_window_manager(desktop, program)
     status = program.wait_exit()
     check(status == 0, f"exit status {status}:\n{program.log()}")
     return outer
-
-
-def settled(desktop, window):
-    first = desktop.outer_geometry(window)
-    return first if desktop.outer_geometry(window) == first else None
 
 
 def check_keys(stored):

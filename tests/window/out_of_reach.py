@@ -14,13 +14,8 @@ def run(desktop, exe, stored, drag=None):
     With drag, the title bar is dragged that far before the window is closed."""
     desktop.write_settings(dict(zip(GEOMETRY_KEYS, stored)))
     program = desktop.start_program(exe)
-    window = program.wait_main_window()
-
-    def settled():
-        first = desktop.outer_geometry(window)
-        return first if desktop.outer_geometry(window) == first else None
-
-    outer = wait_for("settled outer bounds", settled)
+    window = program.wait_main_window()  # waits for the bounds to settle
+    outer = desktop.outer_geometry(window)
     extents = desktop.frame_extents(window)
     if drag:
         grab_x, grab_y = outer[0] + outer[2] // 2, outer[1] + extents[2] // 2
