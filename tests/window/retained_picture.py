@@ -62,7 +62,7 @@ def compare(desktop, probe, what):
     if shown.rgb != retained.rgb:
         differing = sum(1 for i in range(0, len(shown.rgb), 3) if shown.rgb[i : i + 3] != retained.rgb[i : i + 3])
         look = os.path.join(os.environ.get("TMPDIR", "/tmp"), "retained_picture_shown.png")
-        desktop.save_screenshot_png((x, y, x + w, y + h), look)
+        shown.save_png(look)
         check(False, f"{what}: {differing} of {w * h} pixels on the screen differ from the picture (shown: {look})")
     print(f"{what}: the {w} x {h} area on the screen is its picture")
     probe.ask("trigger mnuStart")
