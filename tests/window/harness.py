@@ -912,25 +912,38 @@ class Desktop:
         return os.path.join(self.config, "Zentrel", "Zentrel.conf")
 
     def write_settings(self, values):
-        os.makedirs(os.path.dirname(self.settings_path), exist_ok=True)
-        with open(self.settings_path, "w") as f:
-            f.write(f"[{SETTINGS_GROUP}]\n")
-            for key, value in values.items():
-                f.write(f"{key}={value}\n")
+        write_settings_file(self.settings_path, values)
 
     def read_settings(self):
-        """The keys of the settings group, as the texts stored in the file."""
-        check(os.path.exists(self.settings_path), f"no settings file at {self.settings_path}")
-        values, group = {}, None
-        with open(self.settings_path) as f:
-            for line in f:
-                line = line.strip()
-                if line.startswith("[") and line.endswith("]"):
-                    group = line[1:-1]
-                elif "=" in line and group == SETTINGS_GROUP:
-                    key, value = line.split("=", 1)
-                    values[key.strip()] = value.strip()
-        return values
+        return read_settings_file(self.settings_path)
+
+
+# ---------------------------------------------------------------------------------
+# Settings files
+
+
+def write_settings_file(path, values):
+    """A settings file holding exactly these keys and texts, in the settings group."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(f"[{SETTINGS_GROUP}]\n")
+        for key, value in values.items():
+            f.write(f"{key}={value}\n")
+
+
+def read_settings_file(path):
+    """The keys of the settings group, as the texts stored in the file."""
+    check(os.path.exists(path), f"no settings file at {path}")
+    values, group = {}, None
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                group = line[1:-1]
+            elif "=" in line and group == SETTINGS_GROUP:
+                key, value = line.split("=", 1)
+                values[key.strip()] = value.strip()
+    return values
 
 
 # ---------------------------------------------------------------------------------

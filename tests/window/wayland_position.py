@@ -11,7 +11,7 @@ import sys
 import tempfile
 import time
 
-from harness import check, main, wait_for
+from harness import check, main, read_settings_file, wait_for, write_settings_file
 
 SKIP = 77  # CTest's SKIP_RETURN_CODE for this test: weston cannot start here at all
 
@@ -64,17 +64,6 @@ def stop(process):
             process.wait()
 
 
-def write_settings(path, values):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write("[Settings]\n" + "".join(f"{k}={v}\n" for k, v in values.items()))
-
-
-def read_settings(path):
-    with open(path) as f:
-        return dict(line.strip().split("=", 1) for line in f if "=" in line)
-
-
 def test(exe):
     if not shutil.which("weston"):
         print("SKIPPED: weston is not installed (./dev test installs it)")
@@ -86,7 +75,7 @@ def test(exe):
         os.mkdir(runtime, 0o700)
         config = os.path.join(tmp, "config")
         settings = os.path.join(config, "Zentrel", "Zentrel.conf")
-        write_settings(settings, PLANTED)
+        write_settings_file(settings, PLANTED)
         weston, socket = start_weston(tmp, runtime)
 
         env = {
@@ -118,7 +107,7 @@ def test(exe):
         status = program.wait(20)
         check(status == 0, f"exit status {status}:\n{log()[-4000:]}")
 
-        saved = read_settings(settings)
+        saved = read_settings_file(settings)
         for key, text in SAVED.items():
             check(saved.get(key) == text, f"{key} stored as {saved.get(key)!r}, expected {text!r}\n{saved}")
         print(f"under weston: place kept as {saved['MainLeft']}, {saved['MainTop']}; "
