@@ -1,9 +1,13 @@
 #include "Conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <system_error>
+
+#include "NoWidthCharacters.h"
 
 namespace zentrel {
 namespace {
@@ -149,14 +153,21 @@ bool isWhiteSpace(char32_t c) {
            c == 0x205F || c == 0x3000;
 }
 
+// A mark that draws on the character before it (the accent of "0\u0301"), or
+// a format character of no width that steers the layout.
+bool drawsNothingOfItsOwn(char32_t c) {
+    const auto after = std::upper_bound(
+        kNoWidthCharacters.begin(), kNoWidthCharacters.end(), c,
+        [](char32_t value, const CodePointRange& range) { return value < range.first; });
+    return after != kNoWidthCharacters.begin() && c <= std::prev(after)->last;
+}
+
 // A character that shows as nothing, or as something else, where a message
 // quotes it: control characters, white space other than the plain space, and
-// the characters of no width that steer the layout.
+// marks and format characters.
 bool isInvisible(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (isWhiteSpace(c) && c != 0x20) || c == 0xAD ||
-           c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
-           (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (isWhiteSpace(c) && c != 0x20) ||
+           drawsNothingOfItsOwn(c);
 }
 
 // The length of the white-space character that starts at i, or 0.

@@ -15,7 +15,8 @@ namespace zentrel {
 // A converted value, or no value and a short sentence saying why, meant for a
 // person (for example "\"12abc\" is not a number."). Where the sentence quotes
 // the text, the characters a person cannot see are shown as escapes: \t, \n,
-// \r, and <U+00A0> for the no-break space and any other.
+// \r, and <U+00A0> for the no-break space and any other, combining marks
+// (<U+0301>) and format characters included.
 template <typename T>
 struct ParseResult {
     std::optional<T> value;

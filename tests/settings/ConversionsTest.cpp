@@ -24,6 +24,9 @@ const std::string kNoBreakSpace = "\xC2\xA0";                     // U+00A0
 const std::string kIdeographicSpace = "\xE3\x80\x80";             // U+3000
 const std::string kEmSpace = "\xE2\x80\x83";                      // U+2003
 const std::string kZeroWidthSpace = "\xE2\x80\x8B";               // U+200B, not white space
+// The two ends of the run of typographic spaces U+2000 to U+200A.
+const std::string kEnQuad = "\xE2\x80\x80";     // U+2000
+const std::string kHairSpace = "\xE2\x80\x8A";  // U+200A
 
 bool sameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -79,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{"0." + std::string(1 << 20, '0') + "1", 0.0f},
                     SingleCase{"1." + std::string(1 << 20, '0'), 1.0f},
                     SingleCase{std::string(1 << 20, '0') + "7", 7.0f}));
+
+// Both ends of the typographic spaces count as white space.
+INSTANTIATE_TEST_SUITE_P(TypographicSpaces, ParseSingleAccepts,
+                         testing::Values(SingleCase{kEnQuad + "7" + kHairSpace, 7.0f},
+                                         SingleCase{kHairSpace + "7" + kEnQuad, 7.0f}));
 
 struct RefusedCase {
     std::string text;
@@ -139,6 +147,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"-", "\"-\" is not a number."}, RefusedCase{"1 2", "\"1 2\" is not a number."},
         RefusedCase{"1.2.3", "\"1.2.3\" is not a number."},
         RefusedCase{"1e5.5", "\"1e5.5\" is not a number."}));
+
+INSTANTIATE_TEST_SUITE_P(TypographicSpaces, ParseSingleRefuses,
+                         testing::Values(RefusedCase{kEnQuad + kHairSpace, "Nothing was entered."},
+                                         RefusedCase{"1" + kEnQuad + "2" + kHairSpace + "3",
+                                                     "\"1<U+2000>2<U+200A>3\" is not a number."}));
+
+// Marks and format characters draw nothing of their own: a combining acute accent (U+0301,
+// a non-spacing mark), the first and last of its block, an enclosing circle (U+20DD, an
+// enclosing mark), an interlinear annotation anchor (U+FFF9, format), a language tag
+// (U+E0001, format) and a variation selector (U+E0100, a non-spacing mark) beyond the first
+// plane. The letter just after the block of combining marks (U+0370) is quoted as it is.
+INSTANTIATE_TEST_SUITE_P(
+    MarksAndFormatCharacters, ParseSingleRefuses,
+    testing::Values(RefusedCase{"0\xCC\x81.05", "\"0<U+0301>.05\" is not a number."},
+                    RefusedCase{"\xCC\x80"
+                                "5\xCD\xAF\xCD\xB0",
+                                "\"<U+0300>5<U+036F>\xCD\xB0\" is not a number."},
+                    RefusedCase{"5\xE2\x83\x9D", "\"5<U+20DD>\" is not a number."},
+                    RefusedCase{"\xEF\xBF\xB9"
+                                "5",
+                                "\"<U+FFF9>5\" is not a number."},
+                    RefusedCase{"5\xF3\xA0\x80\x81", "\"5<U+E0001>\" is not a number."},
+                    RefusedCase{"5\xF3\xA0\x84\x80", "\"5<U+E0100>\" is not a number."}));
 
 // ---- parseInt32 and parseInterval ------------------------------------------
 
@@ -279,6 +310,14 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{kMegabyteOfOnes, true},
                     MarkCase{kMegabyteOfOnes + "x", std::nullopt}));
 
+// An exponent needs digits.
+INSTANTIATE_TEST_SUITE_P(Exponents, ParseMark,
+                         testing::Values(MarkCase{"1e", std::nullopt},
+                                         MarkCase{"2E+", std::nullopt},
+                                         MarkCase{"1e-", std::nullopt},
+                                         MarkCase{"0e", std::nullopt},
+                                         MarkCase{" 1E ", std::nullopt}, MarkCase{"2E+3", true}));
+
 // ---- formatting --------------------------------------------------------------
 
 struct FormatCase {
@@ -321,6 +360,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{-std::numeric_limits<float>::infinity(), "-inf"},
                     FormatCase{std::numeric_limits<float>::quiet_NaN(), "nan"},
                     FormatCase{-std::numeric_limits<float>::quiet_NaN(), "nan"}));
+
+// Plain digits up to 1e16, even where an exponent would be shorter.
+INSTANTIATE_TEST_SUITE_P(PlainUpTo1e16, FormatSingle,
+                         testing::Values(FormatCase{1000000.0f, "1000000"},
+                                         FormatCase{2000000.0f, "2000000"},
+                                         FormatCase{10000000.0f, "10000000"},
+                                         FormatCase{-4e9f, "-4000000000"},
+                                         // the float nearest 1e15, and the last float below 1e16
+                                         FormatCase{0x1.c6bf52p49f, "999999986991104"},
+                                         FormatCase{0x1.1c3792p53f, "9999999198822400"}));
 
 TEST(FormatInt32, PlainDigitsWithALeadingMinus) {
     EXPECT_EQ(formatInt32(0), "0");
