@@ -2,6 +2,7 @@
 // scene values: any float bit patterns in every corner, depth, dot and
 // scalar, any face order and any set of marks. No crash, no hang, no UB.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -31,9 +32,10 @@ class Bytes {
     std::size_t at_ = 0;
 };
 
+// One input bit for each option of the catalogue.
 struct FuzzMarks : Marks {
-    std::uint8_t bits = 0;
-    bool checked(Mark m) const override { return bits >> static_cast<int>(m) & 1; }
+    std::array<bool, kMarkCount> on{};
+    bool checked(Mark m) const override { return on[indexOf(m)]; }
 };
 
 }  // namespace
@@ -43,7 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Scene s;
     Initialize(s, 300);
     FuzzMarks marks;
-    marks.bits = in.nextByte();
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < kMarkCount; i += 8) {
+        bits = bits << 8 | in.nextByte();
+    }
+    for (const Option& o : kOptions) {
+        marks.on[indexOf(o.mark)] = bits >> indexOf(o.mark) & 1;
+    }
     for (Point3D& p : s.Points) {
         p = {in.nextFloat(), in.nextFloat(), in.nextFloat(), in.nextFloat(), in.nextFloat()};
     }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +21,7 @@ namespace {
 
 struct Window : SettingsTarget {
     float left = 0, top = 0, width = 1, height = 1;
-    bool marks[8] = {};
+    std::array<bool, kMarkCount> marks{};
     float Left() const override { return left; }
     float Top() const override { return top; }
     float Width() const override { return width; }
@@ -34,8 +35,8 @@ struct Window : SettingsTarget {
     float POV() const override { return 1; }
     float DeltaTheta() const override { return 1; }
     std::int32_t Interval() const override { return 1; }
-    bool Checked(StoredMark m) const override { return marks[static_cast<int>(m)]; }
-    void setChecked(StoredMark m, bool v) override { marks[static_cast<int>(m)] = v; }
+    bool Checked(Mark m) const override { return marks[indexOf(m)]; }
+    void setChecked(Mark m, bool v) override { marks[indexOf(m)] = v; }
     void settingsFailed(const std::string& message) override {
         if (message.empty())
             std::abort();  // a failure always says what it was

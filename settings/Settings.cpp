@@ -23,19 +23,6 @@ constexpr GeometryKey kGeometryKeys[] = {
     {"MainHeight", "6000", &SettingsTarget::Height, &SettingsTarget::setHeight, false},
 };
 
-struct MarkKey {
-    const char* key;
-    StoredMark mark;
-    bool defaultValue;
-};
-
-constexpr MarkKey kMarkKeys[] = {
-    {"Shade", StoredMark::Shade, false},       {"Painter", StoredMark::Painter, false},
-    {"BackFace", StoredMark::BackFace, false}, {"Projection", StoredMark::Projection, false},
-    {"RotateX", StoredMark::RotateX, true},    {"RotateY", StoredMark::RotateY, true},
-    {"RotateZ", StoredMark::RotateZ, true},    {"AllowMouse", StoredMark::AllowMouse, false},
-};
-
 constexpr int kNormalState = 0;
 
 // Applies one stored geometry value. Text that is not a number, and a value
@@ -73,9 +60,11 @@ void readSettings(SettingsTarget& w, const SettingsStore& store) {
     for (const GeometryKey& g : kGeometryKeys) {
         applyGeometry(g, w, store);
     }
-    for (const MarkKey& m : kMarkKeys) {
-        const std::string text = store.GetSetting(m.key, formatMark(m.defaultValue));
-        w.setChecked(m.mark, parseMark(text).value_or(m.defaultValue));
+    for (const Option& o : kOptions) {
+        if (o.stored()) {
+            const std::string text = store.GetSetting(o.storedKey, formatMark(o.defaultOn));
+            w.setChecked(o.mark, parseMark(text).value_or(o.defaultOn));
+        }
     }
 }
 
@@ -92,8 +81,10 @@ void writeSettings(SettingsTarget& w, SettingsStore& store) {
     store.SaveSetting("POV", formatSingle(w.POV()));
     store.SaveSetting("DeltaTheta", formatSingle(w.DeltaTheta()));
     store.SaveSetting("Interval", formatInt32(w.Interval()));
-    for (const MarkKey& m : kMarkKeys) {
-        store.SaveSetting(m.key, formatMark(w.Checked(m.mark)));
+    for (const Option& o : kOptions) {
+        if (o.stored()) {
+            store.SaveSetting(o.storedKey, formatMark(w.Checked(o.mark)));
+        }
     }
     std::string why;
     if (!store.flush(&why)) {

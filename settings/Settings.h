@@ -1,26 +1,14 @@
-// Carrying the window's placement and eight option marks over from one run to
+// Carrying the window's placement and its stored option marks over from one run to
 // the next, through the per-user settings store.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "Marks.h"
 #include "SettingsStore.h"
 
 namespace zentrel {
-
-// The option marks that are stored. The face-list and fill-method marks are
-// not: every run starts with the face list hidden and with flood fill.
-enum class StoredMark {
-    Shade,
-    Painter,
-    BackFace,
-    Projection,
-    RotateX,
-    RotateY,
-    RotateZ,
-    AllowMouse
-};
 
 // What Settings needs of the window.
 class SettingsTarget {
@@ -49,8 +37,9 @@ class SettingsTarget {
     virtual float DeltaTheta() const = 0;
     virtual std::int32_t Interval() const = 0;
 
-    virtual bool Checked(StoredMark) const = 0;
-    virtual void setChecked(StoredMark, bool) = 0;
+    // Only the stored marks of the option catalogue are read or written.
+    virtual bool Checked(Mark) const = 0;
+    virtual void setChecked(Mark, bool) = 0;
 
     // Tells the person that the store could not be read or written; the
     // message names the file and the reason.

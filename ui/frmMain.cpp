@@ -129,11 +129,7 @@ void frmMain::buildMenus() {
     mnuReset = addItem(*mnuActions, "mnuReset", "Reset");
 
     mnuOptions = addTitle(bar, "mnuOptions", "&Options");
-    mnuAllowMouse = addItem(*mnuOptions, "mnuAllowMouse", "Allow Rotation by Mouse", Check::Clear);
-    mnuRotateX = addItem(*mnuOptions, "mnuRotateX", "Rotate about X Axis", Check::Marked);
-    mnuRotateY = addItem(*mnuOptions, "mnuRotateY", "Rotate about Y Axis", Check::Marked);
-    mnuRotateZ = addItem(*mnuOptions, "mnuRotateZ", "Rotate about Z Axis", Check::Marked);
-    mnuFaces = addItem(*mnuOptions, "mnuFaces", "List Visible Faces", Check::Clear);
+    addOptionItems(*mnuOptions, OptionMenu::Options);
     mnuAngle = addItem(*mnuOptions, "mnuAngle", "Angle of Rotation (.05)");
     mnuPoint = addItem(*mnuOptions, "mnuPoint", "Point of View (5000)");
     mnuSpeed = addItem(*mnuOptions, "mnuSpeed", "Rotation Interval (50)");
@@ -142,10 +138,7 @@ void frmMain::buildMenus() {
     mnuFaster = addItem(*mnuOptions, "mnuFaster", "Faster");
 
     mnuRendering = addTitle(bar, "mnuRendering", "&Rendering");
-    mnuShade = addItem(*mnuRendering, "mnuShade", "Shade", Check::Clear);
-    mnuPainter = addItem(*mnuRendering, "mnuPainter", "Painter's Algorithm", Check::Clear);
-    mnuBackFace = addItem(*mnuRendering, "mnuBackFace", "Backface Culling", Check::Clear);
-    mnuProjection = addItem(*mnuRendering, "mnuProjection", "Projection", Check::Clear);
+    addOptionItems(*mnuRendering, OptionMenu::Rendering);
     addSeparator(*mnuRendering, "mnuSep01");
     mnuAll = addItem(*mnuRendering, "mnuAll", "All");
     mnuNone = addItem(*mnuRendering, "mnuNone", "None");
@@ -163,7 +156,16 @@ void frmMain::buildMenus() {
     mnuPopUpNone = addItem(*mnuPopUp, "mnuPopUpNone", "No Rendering");
     mnuPopUpFaster = addItem(*mnuPopUp, "mnuPopUpFaster", "Faster");
     mnuPopUpSlower = addItem(*mnuPopUp, "mnuPopUpSlower", "Slower");
-    mnuAPI = addItem(*mnuPopUp, "mnuAPI", "non-API FloodFill", Check::Clear);
+    addOptionItems(*mnuPopUp, OptionMenu::PopUp);
+}
+
+void frmMain::addOptionItems(QMenu& menu, OptionMenu which) {
+    for (const Option& o : kOptions) {
+        if (o.menu == which) {
+            optionItems_[indexOf(o.mark)] =
+                addItem(menu, o.itemName, o.caption, o.defaultOn ? Check::Marked : Check::Clear);
+        }
+    }
 }
 
 // The items that flip their own mark need no handler: Qt flips a checkable
@@ -176,7 +178,7 @@ void frmMain::connectCommands() {
     connect(mnuStep, &QAction::triggered, this, &frmMain::mnuStep_Click);
     connect(mnuReverse, &QAction::triggered, this, &frmMain::mnuReverse_Click);
     connect(mnuReset, &QAction::triggered, this, &frmMain::mnuReset_Click);
-    connect(mnuFaces, &QAction::triggered, this, &frmMain::mnuFaces_Click);
+    connect(optionItem(Mark::Faces), &QAction::triggered, this, &frmMain::mnuFaces_Click);
     connect(mnuAngle, &QAction::triggered, this, &frmMain::mnuAngle_Click);
     connect(mnuPoint, &QAction::triggered, this, &frmMain::mnuPoint_Click);
     connect(mnuSpeed, &QAction::triggered, this, &frmMain::mnuSpeed_Click);
@@ -202,64 +204,20 @@ void frmMain::connectCommands() {
 
 // ---- Options -------------------------------------------------------------
 
-QAction* frmMain::actionFor(Mark m) const {
-    switch (m) {
-        case Mark::RotateX:
-            return mnuRotateX;
-        case Mark::RotateY:
-            return mnuRotateY;
-        case Mark::RotateZ:
-            return mnuRotateZ;
-        case Mark::Painter:
-            return mnuPainter;
-        case Mark::BackFace:
-            return mnuBackFace;
-        case Mark::Projection:
-            return mnuProjection;
-        case Mark::Shade:
-            return mnuShade;
-        case Mark::API:
-            return mnuAPI;
-    }
-    return nullptr;
-}
-
-QAction* frmMain::actionFor(StoredMark m) const {
-    switch (m) {
-        case StoredMark::Shade:
-            return mnuShade;
-        case StoredMark::Painter:
-            return mnuPainter;
-        case StoredMark::BackFace:
-            return mnuBackFace;
-        case StoredMark::Projection:
-            return mnuProjection;
-        case StoredMark::RotateX:
-            return mnuRotateX;
-        case StoredMark::RotateY:
-            return mnuRotateY;
-        case StoredMark::RotateZ:
-            return mnuRotateZ;
-        case StoredMark::AllowMouse:
-            return mnuAllowMouse;
-    }
-    return nullptr;
+QAction* frmMain::optionItem(Mark m) const {
+    return optionItems_[indexOf(m)];
 }
 
 bool frmMain::checked(Mark m) const {
-    const QAction* item = actionFor(m);
-    return item && item->isChecked();
+    return optionItem(m)->isChecked();
 }
 
-bool frmMain::Checked(StoredMark m) const {
-    const QAction* item = actionFor(m);
-    return item && item->isChecked();
+bool frmMain::Checked(Mark m) const {
+    return optionItem(m)->isChecked();
 }
 
-void frmMain::setChecked(StoredMark m, bool on) {
-    if (QAction* item = actionFor(m)) {
-        item->setChecked(on);
-    }
+void frmMain::setChecked(Mark m, bool on) {
+    optionItem(m)->setChecked(on);
 }
 
 // ---- Outer bounds --------------------------------------------------------
@@ -456,14 +414,15 @@ void frmMain::mnuReset_Click() {
 }
 
 void frmMain::mnuFaces_Click() {
-    txtFaces->setVisible(mnuFaces->isChecked());
+    txtFaces->setVisible(checked(Mark::Faces));
 }
 
 void frmMain::setRendering(bool on) {
-    mnuShade->setChecked(on);
-    mnuProjection->setChecked(on);
-    mnuPainter->setChecked(on);
-    mnuBackFace->setChecked(on);
+    for (const Option& o : kOptions) {
+        if (o.rendering) {
+            setChecked(o.mark, on);
+        }
+    }
 }
 
 void frmMain::mnuAll_Click() {
@@ -581,7 +540,7 @@ void frmMain::PictureBox1_MouseDown(int Button, float, float) {
 }
 
 void frmMain::PictureBox1_MouseMove(int, float X, float Y) {
-    if (!scene_.MouseIsDown || Timer1->Enabled() || !mnuAllowMouse->isChecked()) {
+    if (!scene_.MouseIsDown || Timer1->Enabled() || !checked(Mark::AllowMouse)) {
         return;
     }
     const float dx = single(double{scene_.LastMouse.x} - X);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,8 +71,8 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     float POV() const override { return scene_.POV; }
     float DeltaTheta() const override { return scene_.DeltaTheta; }
     std::int32_t Interval() const override { return Timer1->Interval(); }
-    bool Checked(StoredMark m) const override;
-    void setChecked(StoredMark m, bool on) override;
+    bool Checked(Mark m) const override;
+    void setChecked(Mark m, bool on) override;
     // In a message box; a failure met while reading at Load is told once the
     // window is up.
     void settingsFailed(const std::string& message) override;
@@ -132,8 +133,8 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     // Construction.
     void buildMenus();
     void connectCommands();
-    QAction* actionFor(Mark m) const;
-    QAction* actionFor(StoredMark m) const;
+    void addOptionItems(QMenu& menu, OptionMenu which);
+    QAction* optionItem(Mark m) const;
 
     std::unique_ptr<FormServices> forms_;
     std::unique_ptr<SettingsStore> store_;
@@ -156,21 +157,12 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     QAction* mnuReverse = nullptr;
     QAction* mnuReset = nullptr;
     QMenu* mnuOptions = nullptr;
-    QAction* mnuAllowMouse = nullptr;
-    QAction* mnuRotateX = nullptr;
-    QAction* mnuRotateY = nullptr;
-    QAction* mnuRotateZ = nullptr;
-    QAction* mnuFaces = nullptr;
     QAction* mnuAngle = nullptr;
     QAction* mnuPoint = nullptr;
     QAction* mnuSpeed = nullptr;
     QAction* mnuSlower = nullptr;
     QAction* mnuFaster = nullptr;
     QMenu* mnuRendering = nullptr;
-    QAction* mnuShade = nullptr;
-    QAction* mnuPainter = nullptr;
-    QAction* mnuBackFace = nullptr;
-    QAction* mnuProjection = nullptr;
     QAction* mnuAll = nullptr;
     QAction* mnuNone = nullptr;
     QMenu* mnuHelp = nullptr;
@@ -182,7 +174,8 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     QAction* mnuPopUpNone = nullptr;
     QAction* mnuPopUpFaster = nullptr;
     QAction* mnuPopUpSlower = nullptr;
-    QAction* mnuAPI = nullptr;
+    // The option marks' items, by mark; each sits in the menu its row names.
+    std::array<QAction*, kMarkCount> optionItems_{};
 };
 
 }  // namespace zentrel

@@ -17,29 +17,18 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr std::array kAllMarks = {
-    StoredMark::Shade,   StoredMark::Painter, StoredMark::BackFace, StoredMark::Projection,
-    StoredMark::RotateX, StoredMark::RotateY, StoredMark::RotateZ,  StoredMark::AllowMouse};
+// The stored marks and their keys.
+const std::pair<Mark, const char*> kStoredMarks[] = {
+    {Mark::Shade, "Shade"},           {Mark::Painter, "Painter"},      {Mark::BackFace, "BackFace"},
+    {Mark::Projection, "Projection"}, {Mark::RotateX, "RotateX"},      {Mark::RotateY, "RotateY"},
+    {Mark::RotateZ, "RotateZ"},       {Mark::AllowMouse, "AllowMouse"}};
 
-const char* nameOf(StoredMark m) {
-    switch (m) {
-        case StoredMark::Shade:
-            return "Shade";
-        case StoredMark::Painter:
-            return "Painter";
-        case StoredMark::BackFace:
-            return "BackFace";
-        case StoredMark::Projection:
-            return "Projection";
-        case StoredMark::RotateX:
-            return "RotateX";
-        case StoredMark::RotateY:
-            return "RotateY";
-        case StoredMark::RotateZ:
-            return "RotateZ";
-        case StoredMark::AllowMouse:
-            return "AllowMouse";
+const char* nameOf(Mark m) {
+    for (const auto& [mark, key] : kStoredMarks) {
+        if (mark == m)
+            return key;
     }
+    ADD_FAILURE() << "a mark that is not stored was read or written";
     return "?";
 }
 
@@ -54,7 +43,7 @@ class FakeWindow : public SettingsTarget {
     int state = 0;
     float pov = 0, deltaTheta = 0;
     std::int32_t interval = 0;
-    std::array<bool, 8> marks{};
+    std::array<bool, kMarkCount> marks{};
     std::vector<Call> calls;
     bool refuseAllSizes = false;
     bool hasPosition = true;
@@ -72,13 +61,16 @@ class FakeWindow : public SettingsTarget {
     float POV() const override { return pov; }
     float DeltaTheta() const override { return deltaTheta; }
     std::int32_t Interval() const override { return interval; }
-    bool Checked(StoredMark m) const override { return marks[static_cast<int>(m)]; }
-    void setChecked(StoredMark m, bool on) override {
+    bool Checked(Mark m) const override {
+        nameOf(m);
+        return marks[indexOf(m)];
+    }
+    void setChecked(Mark m, bool on) override {
         calls.emplace_back(nameOf(m), on ? 1.0f : 0.0f);
-        marks[static_cast<int>(m)] = on;
+        marks[indexOf(m)] = on;
     }
     void settingsFailed(const std::string& message) override { failures.push_back(message); }
-    bool mark(StoredMark m) const { return Checked(m); }
+    bool mark(Mark m) const { return marks[indexOf(m)]; }
     std::vector<std::string> failures;
 
   private:
@@ -102,7 +94,9 @@ FakeWindow touchedWindow() {
     w.pov = 9350;
     w.deltaTheta = 0x1.47ae14p-6f;  // the float nearest 0.02
     w.interval = 12;
-    w.marks = {true, false, true, false, false, true, false, true};
+    for (const Mark m : {Mark::Shade, Mark::BackFace, Mark::RotateY, Mark::AllowMouse}) {
+        w.marks[indexOf(m)] = true;
+    }
     return w;
 }
 
@@ -124,14 +118,18 @@ std::string stored(const std::string& key) {
 
 TEST_F(SettingsProcedure, EmptyStoreAppliesTheDefaultsInOrder) {
     FakeWindow w;
-    w.marks = {true, true, true, true, false, false, false, true};  // the opposite of the defaults
+    // The opposite of the defaults.
+    for (const Mark m :
+         {Mark::Shade, Mark::Painter, Mark::BackFace, Mark::Projection, Mark::AllowMouse}) {
+        w.marks[indexOf(m)] = true;
+    }
     SettingsStore store;
     Settings("get", w, store);
     EXPECT_TRUE(w.failures.empty());
     const std::vector<Call> expected = {
-        {"Left", 1200}, {"Top", 1200},  {"Width", 5000}, {"Height", 6000},
-        {"Shade", 0},   {"Painter", 0}, {"BackFace", 0}, {"Projection", 0},
-        {"RotateX", 1}, {"RotateY", 1}, {"RotateZ", 1},  {"AllowMouse", 0},
+        {"Left", 1200},    {"Top", 1200},  {"Width", 5000}, {"Height", 6000},
+        {"AllowMouse", 0}, {"RotateX", 1}, {"RotateY", 1},  {"RotateZ", 1},
+        {"Shade", 0},      {"Painter", 0}, {"BackFace", 0}, {"Projection", 0},
     };
     EXPECT_EQ(w.calls, expected);
     EXPECT_FALSE(QFile::exists(userFile()));
@@ -158,9 +156,9 @@ float valueOf(const FakeWindow& w, const std::string& key) {
         return w.width;
     if (key == "MainHeight")
         return w.height;
-    for (StoredMark m : kAllMarks) {
-        if (key == nameOf(m))
-            return w.mark(m) ? 1.0f : 0.0f;
+    for (const auto& [mark, name] : kStoredMarks) {
+        if (key == name)
+            return w.mark(mark) ? 1.0f : 0.0f;
     }
     ADD_FAILURE() << "no such key " << key;
     return 0;
@@ -394,8 +392,13 @@ TEST_F(SettingsProcedure, RunAfterRunLeavesEveryValueUnchanged) {
     EXPECT_EQ(first.top, -20);
     EXPECT_EQ(first.width, 100000);
     EXPECT_EQ(first.height, 7000.25f);
-    EXPECT_EQ(first.marks,
-              (std::array<bool, 8>{true, false, false, false, true, false, true, true}));
+    const std::pair<Mark, bool> marks[] = {{Mark::Shade, true},     {Mark::Painter, false},
+                                           {Mark::BackFace, false}, {Mark::Projection, false},
+                                           {Mark::RotateX, true},   {Mark::RotateY, false},
+                                           {Mark::RotateZ, true},   {Mark::AllowMouse, true}};
+    for (const auto& [mark, on] : marks) {
+        EXPECT_EQ(first.mark(mark), on) << nameOf(mark);
+    }
 }
 
 TEST_F(SettingsProcedure, AStoreThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
@@ -419,8 +422,8 @@ TEST_F(SettingsProcedure, AStoreThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(w.failures, (std::vector<std::string>{readFailure, saveFailure}));
     EXPECT_EQ(w.left, 1200);
     EXPECT_EQ(w.width, 5000);
-    EXPECT_TRUE(w.mark(StoredMark::RotateX));
-    EXPECT_FALSE(w.mark(StoredMark::Shade));
+    EXPECT_TRUE(w.mark(Mark::RotateX));
+    EXPECT_FALSE(w.mark(Mark::Shade));
 }
 
 TEST_F(SettingsProcedure, AJunkFileIsReportedKeptAsideAndReplacedAtSave) {
@@ -444,8 +447,8 @@ TEST_F(SettingsProcedure, AJunkFileIsReportedKeptAsideAndReplacedAtSave) {
         EXPECT_EQ(readFile(path + ".unreadable"), junk);
         EXPECT_EQ(w.left, 1200);
         EXPECT_EQ(w.height, 6000);
-        EXPECT_TRUE(w.mark(StoredMark::RotateZ));
-        EXPECT_FALSE(w.mark(StoredMark::AllowMouse));
+        EXPECT_TRUE(w.mark(Mark::RotateZ));
+        EXPECT_FALSE(w.mark(Mark::AllowMouse));
         w.left = 640;
         testing::internal::CaptureStderr();
         Settings("save", w, store);

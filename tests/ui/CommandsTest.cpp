@@ -9,79 +9,63 @@
 namespace zentrel::test {
 namespace {
 
-const char* const kFlipItems[] = {"mnuAllowMouse", "mnuRotateX", "mnuRotateY", "mnuRotateZ",
-                                  "mnuFaces",      "mnuShade",   "mnuPainter", "mnuBackFace",
-                                  "mnuProjection", "mnuAPI"};
-
 const char* const kAllFaces = "1 2 3 4 5 6 7 8 9 10 11 12 ";
 
 using Marks = WindowTest;
 
-TEST_F(Marks, EachFrameMarkIsReadFromItsOwnItem) {
-    const struct {
-        Mark mark;
-        const char* item;
-    } cases[] = {{Mark::RotateX, "mnuRotateX"},   {Mark::RotateY, "mnuRotateY"},
-                 {Mark::RotateZ, "mnuRotateZ"},   {Mark::Painter, "mnuPainter"},
-                 {Mark::BackFace, "mnuBackFace"}, {Mark::Projection, "mnuProjection"},
-                 {Mark::Shade, "mnuShade"},       {Mark::API, "mnuAPI"}};
+TEST_F(Marks, EachMarkIsReadFromItsOwnItem) {
     build();
     const zentrel::Marks& marks = window();
-    for (const auto& only : cases) {
-        for (const auto& c : cases) {
-            action(c.item).setChecked(c.item == only.item);
+    const SettingsTarget& target = window();
+    for (const Option& only : kOptions) {
+        for (const Option& o : kOptions) {
+            action(o.itemName).setChecked(o.mark == only.mark);
         }
-        for (const auto& c : cases) {
-            EXPECT_EQ(marks.checked(c.mark), c.item == only.item) << only.item << " / " << c.item;
+        for (const Option& o : kOptions) {
+            EXPECT_EQ(marks.checked(o.mark), o.mark == only.mark)
+                << only.itemName << " / " << o.itemName;
+            EXPECT_EQ(target.Checked(o.mark), o.mark == only.mark)
+                << only.itemName << " / " << o.itemName;
         }
     }
 }
 
-TEST_F(Marks, EachStoredMarkIsWrittenToAndReadFromItsOwnItem) {
-    const struct {
-        StoredMark mark;
-        const char* item;
-    } cases[] = {{StoredMark::Shade, "mnuShade"},       {StoredMark::Painter, "mnuPainter"},
-                 {StoredMark::BackFace, "mnuBackFace"}, {StoredMark::Projection, "mnuProjection"},
-                 {StoredMark::RotateX, "mnuRotateX"},   {StoredMark::RotateY, "mnuRotateY"},
-                 {StoredMark::RotateZ, "mnuRotateZ"},   {StoredMark::AllowMouse, "mnuAllowMouse"}};
+TEST_F(Marks, EachStoredMarkIsWrittenToItsOwnItem) {
     build();
     SettingsTarget& target = window();
-    for (const auto& only : cases) {
-        for (const auto& c : cases) {
-            target.setChecked(c.mark, false);
+    for (const Option& only : kOptions) {
+        if (!only.stored()) {
+            continue;
+        }
+        for (const Option& o : kOptions) {
+            if (o.stored()) {
+                target.setChecked(o.mark, false);
+            }
         }
         target.setChecked(only.mark, true);
-        for (const auto& c : cases) {
-            EXPECT_EQ(action(c.item).isChecked(), c.item == only.item) << only.item;
-            EXPECT_EQ(target.Checked(c.mark), c.item == only.item) << only.item;
+        for (const Option& o : kOptions) {
+            EXPECT_EQ(action(o.itemName).isChecked(), o.mark == only.mark) << only.itemName;
         }
     }
-    // The two marks that are not stored are never touched.
-    EXPECT_FALSE(action("mnuFaces").isChecked());
-    EXPECT_FALSE(action("mnuAPI").isChecked());
 }
 
 using OptionCommands = WindowTest;
 
 TEST_F(OptionCommands, EachOptionItemFlipsItsOwnMarkOnceAndNoOther) {
     openStopped();
-    for (const char* name : kFlipItems) {
+    for (const Option& flip : kOptions) {
         std::vector<bool> before;
-        for (const char* other : kFlipItems) {
-            before.push_back(action(other).isChecked());
+        for (const Option& o : kOptions) {
+            before.push_back(action(o.itemName).isChecked());
         }
-        trigger(name);
-        for (std::size_t i = 0; i < std::size(kFlipItems); ++i) {
-            const bool flipped = kFlipItems[i] == name;
-            EXPECT_EQ(action(kFlipItems[i]).isChecked(), flipped ? !before[i] : before[i])
-                << name << " changed " << kFlipItems[i];
+        trigger(flip.itemName);
+        for (const Option& o : kOptions) {
+            const bool was = before[indexOf(o.mark)];
+            EXPECT_EQ(action(o.itemName).isChecked(), o.mark == flip.mark ? !was : was)
+                << flip.itemName << " changed " << o.itemName;
         }
-        trigger(name);
-        EXPECT_EQ(action(name).isChecked(),
-                  before[static_cast<std::size_t>(
-                      std::find(std::begin(kFlipItems), std::end(kFlipItems), name) -
-                      std::begin(kFlipItems))]);
+        trigger(flip.itemName);
+        EXPECT_EQ(action(flip.itemName).isChecked(), before[indexOf(flip.mark)]);
     }
 }
 

@@ -11,13 +11,17 @@ namespace zentrel::guide {
 
 namespace {
 
-// The marks by the names the guide's picture list uses, each after its menu item.
+// The marks the frame asks, by the tool names the guide's picture list uses.
 const std::map<std::string, Mark>& markNames() {
-    static const std::map<std::string, Mark> names{
-        {"rotate-x", Mark::RotateX}, {"rotate-y", Mark::RotateY},  {"rotate-z", Mark::RotateZ},
-        {"painter", Mark::Painter},  {"backface", Mark::BackFace}, {"projection", Mark::Projection},
-        {"shade", Mark::Shade},      {"fan", Mark::API},
-    };
+    static const std::map<std::string, Mark> names = [] {
+        std::map<std::string, Mark> byName;
+        for (const Option& o : kOptions) {
+            if (o.toolName) {
+                byName.emplace(o.toolName, o.mark);
+            }
+        }
+        return byName;
+    }();
     return names;
 }
 
