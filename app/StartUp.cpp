@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "Accessibility.h"
 #include "PngIcon.h"
 
 namespace zentrel {
@@ -76,6 +77,7 @@ void StartUp::applicationBuilt() {
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTREL_APP_ID));
     // The style the application chose, from -style or the desktop, under the proxy.
     QApplication::setStyle(new StartUpStyle(QApplication::style()->name()));
+    installAccessibleInterfaces();
 }
 
 QIcon StartUpStyle::standardIcon(StandardPixmap which, const QStyleOption* option,

@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -40,6 +42,7 @@ PictureBox::PictureBox(QWidget* parent)
     // handler; Qt's separate context-menu event would open it a second time.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 float PictureBox::Left() const {
@@ -116,6 +119,29 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
     QPainter painter(this);
     painter.drawImage(QRectF(r), surface_.image(), source);
+}
+
+// The policy that keeps the right button's menu from opening twice also drops
+// the keyboard's context-menu event, so that one is taken here, before it.
+bool PictureBox::event(QEvent* event) {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
+        event->accept();
+        emit ContextMenuKey();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// Shift+F10 is the other keyboard route to a context menu; the platform turns
+// only the context-menu key into a context-menu event.
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        emit ContextMenuKey();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 float PictureBox::xTwips(const QMouseEvent& e) const {

@@ -8,6 +8,10 @@
 // Mouse movements are reported only while a button is held: a drag is a
 // press, movements and a release, and a pointer merely passing over the
 // picture is no drag. (The widget has no mouse tracking.)
+//
+// The area takes the keyboard focus, so that the keyboard's context-menu
+// request (the context-menu key, Shift+F10) reaches it; the right button's
+// menu is opened by the press handler, never by Qt's context-menu event.
 #pragma once
 
 #include <QWidget>
@@ -53,8 +57,12 @@ class PictureBox : public QWidget {
     void MouseDown(int Button, float X, float Y);
     void MouseMove(int Button, float X, float Y);
     void MouseUp(int Button, float X, float Y);
+    // The context menu asked for from the keyboard, while the area has the focus.
+    void ContextMenuKey();
 
   protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

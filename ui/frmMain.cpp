@@ -14,6 +14,7 @@
 #include <limits>
 #include <utility>
 
+#include "Accessibility.h"
 #include "Conversions.h"
 #include "PngIcon.h"
 #include "Twips.h"
@@ -99,6 +100,8 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
     txtFaces->setGeometry(0, 0, inPicture.toPixelsX(kFacesWidth).value_or(0),
                           inPicture.toPixelsY(kFacesHeight).value_or(0));
     txtFaces->setVisible(false);
+    txtFaces->setAccessibleName(tr("Visible faces"));
+    PictureBox1->setAccessibleName(tr("Cube drawing"));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kInitialInterval);
@@ -147,7 +150,8 @@ void frmMain::buildMenus() {
     mnuWebSite = addItem(*mnuHelp, "mnuWebSite", "Web Site");
 
     // The context menu: a menu of the window that never shows in the bar.
-    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
+    // It belongs to the drawing area, whose accessible children it joins while open.
+    mnuPopUp = new QMenu(QStringLiteral("PopUp"), PictureBox1);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
     mnuPopUp->menuAction()->setVisible(false);
     mnuPopUpStart = addItem(*mnuPopUp, "mnuPopUpStart", "Start");
@@ -200,6 +204,9 @@ void frmMain::connectCommands() {
     connect(PictureBox1, &PictureBox::MouseDown, this, &frmMain::PictureBox1_MouseDown);
     connect(PictureBox1, &PictureBox::MouseMove, this, &frmMain::PictureBox1_MouseMove);
     connect(PictureBox1, &PictureBox::MouseUp, this, &frmMain::PictureBox1_MouseUp);
+    connect(PictureBox1, &PictureBox::ContextMenuKey, this, &frmMain::PictureBox1_ContextMenuKey);
+
+    announceMarkChanges(*this);
 }
 
 // ---- Options -------------------------------------------------------------
@@ -380,10 +387,46 @@ void frmMain::DrawCube() {
     showFrame();
 }
 
+// The list's text is set only when it changes: every setting is an event for a
+// screen reader, and most frames draw the same faces as the one before.
 void frmMain::showFrame() {
-    txtFaces->setText(qs(frame_.faceList()));
-    txtFaces->setCursorPosition(0);  // shows the list from its first slot, not its end
+    const QString faces = qs(frame_.faceList());
+    if (txtFaces->text() != faces) {
+        txtFaces->setText(faces);
+        txtFaces->setCursorPosition(0);  // shows the list from its first slot, not its end
+    }
+    describePicture();
     PictureBox1->showChanges();
+}
+
+// What the drawing shows, for a screen reader: the stages on, the fill and
+// whether the cube turns. Set only when it changes, as the face list is.
+void frmMain::describePicture() {
+    QStringList on;
+    if (mnuProjection->isChecked()) {
+        on.append(tr("Projection"));
+    }
+    if (mnuBackFace->isChecked()) {
+        on.append(tr("Backface Culling"));
+    }
+    if (mnuPainter->isChecked()) {
+        on.append(tr("Painter's Algorithm"));
+    }
+    if (mnuShade->isChecked()) {
+        on.append(tr("Shade"));
+    }
+    QStringList sentences;
+    sentences.append(on.isEmpty() ? tr("No stage on: a wire frame.")
+                                  : tr("Stages on: %1.").arg(on.join(tr(", "))));
+    if (mnuShade->isChecked()) {
+        sentences.append(mnuAPI->isChecked() ? tr("Faces filled by a fan of lines.")
+                                             : tr("Faces filled by a flood fill."));
+    }
+    sentences.append(Timer1->Enabled() ? tr("Turning.") : tr("Stopped."));
+    const QString description = sentences.join(u' ');
+    if (PictureBox1->accessibleDescription() != description) {
+        PictureBox1->setAccessibleDescription(description);
+    }
 }
 
 // ---- Commands ------------------------------------------------------------
@@ -394,10 +437,12 @@ void frmMain::mnuExit_Click() {
 
 void frmMain::mnuStart_Click() {
     Timer1->setEnabled(true);
+    describePicture();
 }
 
 void frmMain::mnuStop_Click() {
     Timer1->setEnabled(false);
+    describePicture();
 }
 
 void frmMain::mnuStep_Click() {
@@ -527,9 +572,19 @@ void frmMain::mnuWebSite_Click() {
 // ---- The mouse -----------------------------------------------------------
 
 void frmMain::PopupMenu(QMenu& menu) {
+    PopupMenu(menu, QCursor::pos());
+}
+
+void frmMain::PopupMenu(QMenu& menu, const QPoint& at) {
     // exec() returns once the menu has closed; a chosen item's handler has
     // run by then.
-    menu.exec(QCursor::pos());
+    menu.exec(at);
+}
+
+// From the keyboard the menu opens at the drawing area's corner, since the
+// pointer may be anywhere; no button is down.
+void frmMain::PictureBox1_ContextMenuKey() {
+    PopupMenu(*mnuPopUp, PictureBox1->mapToGlobal(QPoint(0, 0)));
 }
 
 void frmMain::PictureBox1_MouseDown(int Button, float, float) {

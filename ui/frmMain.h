@@ -99,6 +99,7 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     void PipeLine();
     void DrawCube();
     void showFrame();
+    void describePicture();
 
     // Commands.
     void mnuExit_Click();
@@ -128,7 +129,9 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     void PictureBox1_MouseDown(int Button, float X, float Y);
     void PictureBox1_MouseMove(int Button, float X, float Y);
     void PictureBox1_MouseUp(int Button, float X, float Y);
+    void PictureBox1_ContextMenuKey();
     void PopupMenu(QMenu& menu);
+    void PopupMenu(QMenu& menu, const QPoint& at);
 
     // Construction.
     void buildMenus();

@@ -468,7 +468,24 @@ class Xlib:
 
     def press_chord(self, chord):
         """A chord of key names joined by '+', modifiers first ("alt+F4", "ctrl+a")."""
-        self.press_keys(*[_MODIFIERS.get(name.lower(), name) for name in chord.split("+")])
+        self.press_keys(*self._chord_names(chord))
+
+    def press_chord_step_by_step(self, chord, between):
+        """The same chord with between() called after each key goes down or up: for a
+        program whose accessibility passes every key through the screen reader first."""
+        codes = []
+        for name in self._chord_names(chord):
+            keysym = self.lib.XStringToKeysym(name.encode())
+            check(keysym, f"no key symbol {name!r}")
+            codes += [c for c in self._codes_for(keysym, name) if c not in codes]
+        for code, down in [(c, 1) for c in codes] + [(c, 0) for c in reversed(codes)]:
+            self.xtst.XTestFakeKeyEvent(self.dpy, code, down, 0)
+            self.flush()
+            between()
+
+    @staticmethod
+    def _chord_names(chord):
+        return [_MODIFIERS.get(name.lower(), name) for name in chord.split("+")]
 
     def type_character(self, character):
         check(0x20 <= ord(character) <= 0xFF and ord(character) != 0x7F, f"cannot type {character!r}")
@@ -612,9 +629,11 @@ def _own_group_dying_with_us():
 
 
 class Desktop:
-    def __init__(self, width=1280, height=1024, window_manager=True):
+    def __init__(self, width=1280, height=1024, window_manager=True, session_bus=False):
         self.screen = (width, height)
         self.window_manager = window_manager
+        self.session_bus = session_bus
+        self.bus_address = None
         self.processes = []
         self.programs = []
         self.tmp = None
@@ -635,6 +654,8 @@ class Desktop:
             self.x = Xlib(self.display)
             if self.window_manager:
                 self._start_window_manager()
+            if self.session_bus:
+                self._start_session_bus()
         except BaseException:
             self._stop_all()
             raise
@@ -710,6 +731,18 @@ class Desktop:
         self._spawn(["openbox", "--sm-disable"], "openbox.log")
         wait_for("openbox to take the screen", lambda: self._wm_running(), timeout=20)
 
+    def _start_session_bus(self):
+        """A D-Bus session bus of this desktop's own, as dbus-run-session starts one; the
+        programs started here and this process use it (the accessibility bus is found
+        through it)."""
+        read_end, write_end = os.pipe()
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                          "dbus.log", pass_fds=(write_end,))
+        os.close(write_end)
+        self.bus_address = self._read_display_number(read_end, bus)
+        os.close(read_end)
+        check(self.bus_address, "the session bus did not start")
+
     def _wm_running(self):
         return self.x.numbers(self.x.root, "_NET_SUPPORTING_WM_CHECK") is not None
 
@@ -764,6 +797,8 @@ class Desktop:
             QT_QPA_PLATFORM="xcb",
             LC_ALL="C.UTF-8",
         )
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         if path is not None:
             env["PATH"] = path
         return env

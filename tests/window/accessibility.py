@@ -1,0 +1,283 @@
+"""What a screen reader finds: the window read through the AT-SPI accessibility bus.
+
+The desktop gets a session bus of its own; asking it for a screen reader starts the
+accessibility bus (at-spi2-core), and the program's Qt offers its tree there. The test reads
+that tree with pyatspi, as a screen reader does, while it drives the program from the
+keyboard alone: the roles and marks of the items, the state-changed event when a mark is
+changed by keyboard, the names of the drawing area and the face list, the face list's
+silence while it does not change, and the context menu opened by the context-menu key and
+by Shift+F10, present in the tree while it is open.
+
+pyatspi answers calls and hands over events only while its GLib main loop runs, so every
+wait here runs that loop.
+"""
+
+import os
+import time
+
+import harness
+from harness import Failure, check
+
+CHECKABLE = {  # the ten toggles and their marks at the first start
+    "Allow Rotation by Mouse": False,
+    "Rotate about X Axis": True,
+    "Rotate about Y Axis": True,
+    "Rotate about Z Axis": True,
+    "List Visible Faces": False,
+    "Shade": False,
+    "Painter's Algorithm": False,
+    "Backface Culling": False,
+    "Projection": False,
+    "non-API FloodFill": False,
+}
+COMMANDS = [
+    "Exit", "Start", "Stop", "Step", "Reverse", "Reset", "Angle of Rotation (.05)",
+    "Point of View (5000)", "Rotation Interval (50)", "Slower", "Faster", "All", "None",
+    "Web Site",
+]  # fmt: skip
+POPUP_ITEMS = ["Start", "Stop", "All Rendering", "No Rendering", "Faster", "Slower", "non-API FloodFill"]
+
+
+class Reader:
+    """The screen reader's side: the tree, and the events it was sent, by kind."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        # pyatspi finds the accessibility bus through the session bus of the environment.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+        os.environ["DISPLAY"] = desktop.display
+        from gi.repository import Gio, GLib
+
+        self.context = GLib.MainContext.default()
+        # What a screen reader does when it starts: it says so, and the toolkits in the
+        # session switch their accessibility on.
+        Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
+            "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+            GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+            None, Gio.DBusCallFlags.NONE, -1, None,
+        )  # fmt: skip
+        import pyatspi
+
+        self.atspi = pyatspi
+        self.events = []
+        for kind in ("object:state-changed:checked", "object:text-changed"):
+            pyatspi.Registry.registerEventListener(self._heard, kind)
+
+    def _heard(self, event):
+        try:
+            self.events.append((event.type, event.source.name, event.source.getRoleName(), event.detail1))
+        except Exception:  # the source may be gone already
+            self.events.append((event.type, None, None, event.detail1))
+
+    def run(self, seconds=0.0):
+        """Runs the main loop for at least the given time, handling all that is pending."""
+        end = time.monotonic() + seconds
+        while True:
+            while self.context.pending():
+                self.context.iteration(False)
+            if time.monotonic() >= end:
+                return
+            time.sleep(0.005)
+
+    def wait(self, what, probe, timeout=15.0):
+        def running_probe():
+            self.run()
+            return probe()
+
+        return harness.wait_for(what, running_probe, timeout, interval=0.01)
+
+    def key(self, *chords):
+        """Types each chord as a person does, the main loop running between keys: with a
+        screen reader on, Qt hands every key to the accessibility bus before it acts on it."""
+        for chord in chords:
+            self.desktop.x.press_chord_step_by_step(chord, lambda: self.run(harness.KEY_GAP))
+            self.run(0.05)
+
+    def heard(self, kind, name=None):
+        return [e for e in self.events if e[0] == kind and (name is None or e[1] == name)]
+
+    # -- the tree -----------------------------------------------------------------------
+
+    def application(self, name):
+        desktop = self.atspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        return None
+
+    def states(self, node):
+        node.clear_cache()  # read it from the program, not from what was cached
+        return {self.atspi.stateToString(s) for s in node.getState().getStates()}
+
+    def walk(self, node, depth=0):
+        """Every node under node with its depth, in the tree's order."""
+        node.clear_cache()
+        yield node, depth
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from self.walk(child, depth + 1)
+
+    def find(self, root, role, name=None):
+        return [n for n, _ in self.walk(root) if n.getRoleName() == role and (name is None or n.name == name)]
+
+    def one(self, root, role, name=None):
+        found = self.find(root, role, name)
+        check(len(found) == 1, f"{len(found)} nodes of role {role!r} named {name!r}, expected one")
+        return found[0]
+
+
+def items_of(reader, menu):
+    """Role, name and checked state of each item of a menu, separators left out."""
+    rows = []
+    for i in range(menu.childCount):
+        item = menu.getChildAtIndex(i)
+        if item.getRoleName() != "separator":
+            rows.append((item.getRoleName(), item.name, "checked" in reader.states(item)))
+    return rows
+
+
+def check_menu_bar(reader, frame):
+    """Every item of the bar: the ten toggles read as check boxes with their marks, the
+    commands as plain menu items."""
+    bar = reader.one(frame, "menu bar")
+    titles = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+    check(titles == ["File", "Actions", "Options", "Rendering", "Help"], f"menu bar titles {titles}")
+    seen = {}
+    for i in range(bar.childCount):
+        menu = bar.getChildAtIndex(i).getChildAtIndex(0)
+        for role, name, checked in items_of(reader, menu):
+            seen[name] = (role, checked)
+    for name, mark in CHECKABLE.items():
+        if name == "non-API FloodFill":
+            continue  # in the context menu only
+        check(seen.get(name) == ("check box", mark), f"{name!r} reads as {seen.get(name)}, expected a check box, checked {mark}")
+    for name in COMMANDS:
+        check(seen.get(name) == ("menu item", False), f"{name!r} reads as {seen.get(name)}, expected a plain menu item")
+    check(len(seen) == 23, f"{len(seen)} items in the menu bar's menus: {sorted(seen)}")
+
+
+def open_menu_by_keyboard(reader, desktop, frame, title):
+    """Alt + the title's letter; waits until the screen reader can see the menu open."""
+    bar = reader.one(frame, "menu bar")
+    menu = [bar.getChildAtIndex(i) for i in range(bar.childCount) if bar.getChildAtIndex(i).name == title][0]
+    popup = menu.getChildAtIndex(0)
+    reader.key(f"alt+{title[0].lower()}")
+    reader.wait(f"the {title} menu to show", lambda: "showing" in reader.states(popup))
+    return popup
+
+
+def choose_by_keyboard(reader, desktop, popup, name, first_highlighted=True):
+    """Down to the item, then Return. A menu of the bar opens with its first item
+    highlighted, a context menu (as Qt's context menus do) with none."""
+    names = [n for _, n, _ in items_of(reader, popup)]
+    reader.key(*["Down"] * (names.index(name) + (0 if first_highlighted else 1)), "Return")
+    reader.wait("the menu to close", lambda: "showing" not in reader.states(popup))
+
+
+def check_face_list(reader, desktop, frame, canvas):
+    """Shown by keyboard, the face list is named and says nothing while its faces stay the
+    same; once they change as the cube turns, it tells."""
+    popup = open_menu_by_keyboard(reader, desktop, frame, "Options")
+    reader.events.clear()
+    choose_by_keyboard(reader, desktop, popup, "List Visible Faces")
+    reader.wait(
+        "a state-changed event for List Visible Faces",
+        lambda: reader.heard("object:state-changed:checked", "List Visible Faces"),
+    )
+    check(
+        reader.heard("object:state-changed:checked", "List Visible Faces")[-1][3] == 1,
+        "the event says the mark is off",
+    )
+    faces = reader.one(canvas, "text")
+    check(faces.name == "Visible faces", f"the face list is named {faces.name!r}")
+    reader.wait("the face list to show", lambda: "showing" in reader.states(faces))
+    # Every stage off: every frame draws all twelve faces, so the list never changes.
+    reader.run(0.5)
+    reader.events.clear()
+    reader.run(3.0)
+    texts = reader.heard("object:text-changed:insert") + reader.heard("object:text-changed:delete")
+    check(not texts, f"{len(texts)} text events in 3 s from a face list that did not change")
+    # With culling the drawn faces change as the cube turns, and the list says so.
+    popup = open_menu_by_keyboard(reader, desktop, frame, "Rendering")
+    choose_by_keyboard(reader, desktop, popup, "Backface Culling")
+    reader.wait("a text event once the faces drawn change", lambda: reader.heard("object:text-changed:insert", "Visible faces"))
+
+
+def check_context_menu(reader, desktop, program, canvas, key):
+    """The key opens the context menu at the drawing area, as a child of the drawing area
+    in the tree while it is open, and its toggle reads and works as the bar's do."""
+    check(not reader.find(canvas, "popup menu"), "a context menu in the tree before it was opened")
+    reader.key(key)
+    menus = reader.wait(f"the context menu in the tree after {key}", lambda: reader.find(canvas, "popup menu"))
+    popup = menus[0]
+    check("showing" in reader.states(popup), "the context menu in the tree does not show")
+    rows = items_of(reader, popup)
+    expected = [("check box" if n in CHECKABLE else "menu item", n) for n in POPUP_ITEMS]
+    check([(r, n) for r, n, _ in rows] == expected, f"context menu items {rows}")
+    # Where it opened: at the drawing area's top-left corner, not at the pointer.
+    window = program.wait_other_window("the context menu's window")
+    x, y, _, _ = desktop.client_geometry(window)
+    area_x, area_y = canvas.queryComponent().getPosition(reader.atspi.DESKTOP_COORDS)
+    check(abs(x - area_x) <= 2 and abs(y - area_y) <= 2, f"menu at {x},{y}, drawing area at {area_x},{area_y}")
+    return popup
+
+
+def test(exe):
+    with harness.Desktop(session_bus=True) as desktop:
+        reader = Reader(desktop)
+        program = desktop.start_program(exe)
+        program.wait_main_window()
+        desktop.move_pointer(5, 5)  # far from the drawing area: the keyboard menu must not follow it
+        app = reader.wait("the program in the accessibility tree", lambda: reader.application("Zentrel"))
+        frame = reader.one(app, "frame", harness.TITLE)
+        desktop.activate(program.window)
+        canvas = reader.one(frame, "canvas")
+        check(canvas.name == "Cube drawing", f"the drawing area is named {canvas.name!r}")
+        reader.wait("the drawing area to have the focus", lambda: "focused" in reader.states(canvas))
+        check(
+            canvas.description == "No stage on: a wire frame. Turning.",
+            f"the drawing area is described as {canvas.description!r}",
+        )
+
+        check_menu_bar(reader, frame)
+
+        # A mark changed by keyboard: the screen reader hears it, and reads it back.
+        popup = open_menu_by_keyboard(reader, desktop, frame, "Rendering")
+        reader.events.clear()
+        choose_by_keyboard(reader, desktop, popup, "Shade")
+        reader.wait("a state-changed event for Shade", lambda: reader.heard("object:state-changed:checked", "Shade"))
+        shade = [popup.getChildAtIndex(i) for i in range(popup.childCount) if popup.getChildAtIndex(i).name == "Shade"][0]
+        check("checked" in reader.states(shade), "Shade reads as clear after it was marked")
+        reader.wait(
+            "the description to name the stage and the fill",
+            lambda: canvas.description == "Stages on: Shade. Faces filled by a flood fill. Turning.",
+        )
+
+        check_face_list(reader, desktop, frame, canvas)
+
+        # The context menu by the context-menu key; its toggle changed by keyboard.
+        popup = check_context_menu(reader, desktop, program, canvas, "Menu")
+        reader.events.clear()
+        choose_by_keyboard(reader, desktop, popup, "non-API FloodFill", first_highlighted=False)
+        reader.wait(
+            "a state-changed event for non-API FloodFill",
+            lambda: reader.heard("object:state-changed:checked", "non-API FloodFill"),
+        )
+        reader.wait("the context menu to leave the tree", lambda: not reader.find(canvas, "popup menu"))
+        reader.wait(
+            "the description to name the fan",
+            lambda: canvas.description == "Stages on: Backface Culling, Shade. Faces filled by a fan of lines. Turning.",
+        )
+
+        # Shift+F10 opens the same menu; Stop from it, and the description says so.
+        popup = check_context_menu(reader, desktop, program, canvas, "shift+F10")
+        check("checked" in reader.states(popup.getChildAtIndex(6)), "non-API FloodFill reads as clear after it was marked")
+        choose_by_keyboard(reader, desktop, popup, "Stop", first_highlighted=False)
+        reader.wait("the description to say the cube stopped", lambda: canvas.description.endswith(" Stopped."))
+        check(program.running(), "the program ended")
+
+
+if __name__ == "__main__":
+    harness.main(test)
