@@ -403,24 +403,17 @@ void frmMain::showFrame() {
 // whether the cube turns. Set only when it changes, as the face list is.
 void frmMain::describePicture() {
     QStringList on;
-    if (mnuProjection->isChecked()) {
-        on.append(tr("Projection"));
-    }
-    if (mnuBackFace->isChecked()) {
-        on.append(tr("Backface Culling"));
-    }
-    if (mnuPainter->isChecked()) {
-        on.append(tr("Painter's Algorithm"));
-    }
-    if (mnuShade->isChecked()) {
-        on.append(tr("Shade"));
+    for (const Option& o : kOptions) {
+        if (o.rendering && checked(o.mark)) {
+            on.append(qs(o.caption));
+        }
     }
     QStringList sentences;
     sentences.append(on.isEmpty() ? tr("No stage on: a wire frame.")
                                   : tr("Stages on: %1.").arg(on.join(tr(", "))));
-    if (mnuShade->isChecked()) {
-        sentences.append(mnuAPI->isChecked() ? tr("Faces filled by a fan of lines.")
-                                             : tr("Faces filled by a flood fill."));
+    if (checked(Mark::Shade)) {
+        sentences.append(checked(Mark::API) ? tr("Faces filled by a fan of lines.")
+                                            : tr("Faces filled by a flood fill."));
     }
     sentences.append(Timer1->Enabled() ? tr("Turning.") : tr("Stopped."));
     const QString description = sentences.join(u' ');

@@ -268,7 +268,7 @@ def test(exe):
         reader.wait("the context menu to leave the tree", lambda: not reader.find(canvas, "popup menu"))
         reader.wait(
             "the description to name the fan",
-            lambda: canvas.description == "Stages on: Backface Culling, Shade. Faces filled by a fan of lines. Turning.",
+            lambda: canvas.description == "Stages on: Shade, Backface Culling. Faces filled by a fan of lines. Turning.",
         )
 
         # Shift+F10 opens the same menu; Stop from it, and the description says so.
