@@ -10,108 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "FaultFigures.h"
+#include "FigureTools.h"
 #include "Picture.h"
 
 namespace zentrel::guide {
 
 namespace {
 
-// The shortest text that reads back as the same float ("0.02", "936").
-std::string num(float v) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    return std::string(text, end);
-}
-
-std::string fmt(const char* format, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
-
-// A drawing surface that passes every call on and keeps each segment.
-class RecordingSurface : public DrawingSurface {
-  public:
-    struct Segment {
-        float x1, y1, x2, y2;
-        std::int32_t color;
-    };
-
-    explicit RecordingSurface(DrawingSurface& inner) : inner_(inner) {}
-
-    void Cls() override {
-        segments.clear();
-        inner_.Cls();
-    }
-    void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override {
-        segments.push_back({X1, Y1, X2, Y2, color});
-        inner_.Line(X1, Y1, X2, Y2, color);
-    }
-    void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override {
-        inner_.FloodFill(x, y, borderColor);
-    }
-    void EndFrame() override { inner_.EndFrame(); }
-    float TwipsPerPixelX() const override { return inner_.TwipsPerPixelX(); }
-    float TwipsPerPixelY() const override { return inner_.TwipsPerPixelY(); }
-
-    std::vector<Segment> segments;
-
-  private:
-    DrawingSurface& inner_;
-};
-
-MarkSet marksOf(std::initializer_list<Mark> marks) {
-    MarkSet m;
-    m.on = marks;
-    return m;
-}
-
-const MarkSet kTurns = marksOf({Mark::RotateX, Mark::RotateY, Mark::RotateZ});
+const MarkSet kTurns = turnMarks();
 
 // The pictures' screen: 96 dpi, 15 twips per pixel.
-const float kPerPixel = twipsPerPixel(96);
-
-// The twelve edges of the cube, as pairs of corner slots.
-constexpr std::array<std::array<int, 2>, 12> kEdges{{{1, 2},
-                                                     {2, 3},
-                                                     {3, 4},
-                                                     {4, 1},
-                                                     {5, 6},
-                                                     {6, 7},
-                                                     {7, 8},
-                                                     {8, 5},
-                                                     {1, 5},
-                                                     {2, 6},
-                                                     {3, 7},
-                                                     {4, 8}}};
-
-struct Vec {
-    double x, y, z;
-};
-
-Vec vecOf(const Point3D& p) {
-    return {p.x, p.y, p.z};
-}
-
-double distance(const Vec& a, const Vec& b) {
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-
-// The slot Initialize puts a triangle in: after a sort, which triangle a slot holds.
-int builtSlotOf(const Face& f) {
-    Scene fresh;
-    Initialize(fresh, 1);
-    for (int i = kFirstFace; i <= kLastFace; ++i) {
-        const Face& b = fresh.Faces[i];
-        if (b.p1 == f.p1 && b.p2 == f.p2 && b.p3 == f.p3) {
-            return i;
-        }
-    }
-    return 0;
-}
+const float kPerPixel = perPixel();
 
 void setUp(std::ostream& out) {
     const Scene s = sceneForArea(312, 96);
@@ -386,6 +296,26 @@ struct ExactCube {
     }
 };
 
+// The pixel a projected coordinate lands on, as the surface rounds it.
+float pixelOf(float twips) {
+    return std::nearbyint(single(double{twips} / kPerPixel));
+}
+
+// Does any corner, in perspective, land on another pixel than the exact one?
+bool cornerOnOtherPixel(const Scene& s, const ExactCube& exact) {
+    for (int k = kFirstCorner; k <= kLastCorner; ++k) {
+        const Point3D& p = s.Points[k];
+        const float x = single(exact.p[k].x), y = single(exact.p[k].y), z = single(exact.p[k].z);
+        if (pixelOf(ProjectCoordinate(p.x, p.z, s.POV, s.Center)) !=
+                pixelOf(ProjectCoordinate(x, z, s.POV, s.Center)) ||
+            pixelOf(ProjectCoordinate(p.y, p.z, s.POV, s.Center)) !=
+                pixelOf(ProjectCoordinate(y, z, s.POV, s.Center))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int differingPixels(const QImage& a, const QImage& b) {
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -442,13 +372,18 @@ void longRun(std::ostream& out) {
     Frame frame(s, kTurns, nowhere);
     const MarkSet every = marksOf({Mark::Painter, Mark::BackFace, Mark::Projection, Mark::Shade});
     long done = 0;
+    long lastFrames = 0, cornerMoved = 0;
     for (const long checkpoint : {1000L, 100000L, 1000000L}) {
         for (; done < checkpoint; ++done) {
             frame.PipeLine();
             exact.frame(s.DeltaTheta);
+            if (done >= 990000) {
+                ++lastFrames;
+                cornerMoved += cornerOnOtherPixel(s, exact);
+            }
         }
         double shortest = 1e30, longest = 0, drift = 0;
-        for (const auto& e : kEdges) {
+        for (const auto& e : kCubeEdges) {
             const double len = distance(vecOf(s.Points[e[0]]), vecOf(s.Points[e[1]]));
             shortest = std::min(shortest, len);
             longest = std::max(longest, len);
@@ -464,21 +399,32 @@ void longRun(std::ostream& out) {
             << " | " << fmt("%.4f", drift) << " twips | "
             << differingPixels(drawn(s, every), drawn(ideal, every)) << "\n";
     }
+    out << "frames 990001-1000000 with a corner drawn on another pixel than the exact cube's: "
+        << cornerMoved << " of " << lastFrames << " ("
+        << fmt("%.1f", 100.0 * cornerMoved / lastFrames) << " %)\n";
 }
 
 }  // namespace
 
 void printFigures(std::ostream& out) {
     setUp(out);
+    printSlotEdges(out);
     turns(out);
+    printMotion(out);
     projection(out);
+    printNearestCorner(out);
     backFace(out);
     depthSort(out);
     sortWithCulling(out);
     fan(out);
     culling(out);
+    printResetBand(out);
+    printWinding(out);
+    printNormalError(out);
+    printFloodFrames(out);
     eyeInside(out);
     longRun(out);
+    printFloatSpacing(out);
 }
 
 }  // namespace zentrel::guide

@@ -119,6 +119,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Pi
             ok = parseRect(value, o.crop.emplace());
         } else if (name == "--zoom") {
             ok = parseNumber(value, o.zoom) && o.zoom >= 1 && o.zoom <= 64;
+        } else if (isExtraOption(name)) {
+            ok = parseExtra(name, value, o.extras);
         } else {
             return "unknown option " + name;
         }
@@ -141,7 +143,7 @@ Scene sceneForArea(int widthPx, double dpi) {
     return scene;
 }
 
-QImage render(const PictureOptions& o) {
+Scene sceneFor(const PictureOptions& o) {
     Scene scene = sceneForArea(o.widthPx, o.dpi);
     if (o.pov) {
         scene.POV = *o.pov;
@@ -149,22 +151,27 @@ QImage render(const PictureOptions& o) {
     if (o.angle) {
         scene.DeltaTheta = *o.angle;
     }
-    const float perPixel = twipsPerPixel(o.dpi);
-    ImageSurface picture(o.widthPx, o.heightPx, perPixel, perPixel);
-    Frame shown(scene, o.marks, picture);
+    return scene;
+}
+
+void runFrames(Scene& scene, const PictureOptions& o, DrawingSurface& shown) {
+    Frame last(scene, o.marks, shown);
     if (o.frames == 0) {
-        shown.DrawCube();  // what the window's activation draws
-    } else {
-        // Drawing only reads the scene, so the frames before the last one run
-        // on a picture of no pixels: the same scene, without the cost.
-        ImageSurface nowhere(0, 0, perPixel, perPixel);
-        Frame unseen(scene, o.marks, nowhere);
-        for (long n = 1; n < o.frames; ++n) {
-            unseen.PipeLine();
-        }
-        shown.PipeLine();
+        last.DrawCube();  // what the window's activation draws
+        return;
     }
-    QImage image = picture.image();
+    // Drawing only reads the scene, so the frames before the last one run
+    // on a picture of no pixels: the same scene, without the cost.
+    const float perPixel = twipsPerPixel(o.dpi);
+    ImageSurface nowhere(0, 0, perPixel, perPixel);
+    Frame unseen(scene, o.marks, nowhere);
+    for (long n = 1; n < o.frames; ++n) {
+        unseen.PipeLine();
+    }
+    last.PipeLine();
+}
+
+QImage cropAndZoom(QImage image, const PictureOptions& o) {
     if (o.crop) {
         image = image.copy(*o.crop);
     }
@@ -172,6 +179,14 @@ QImage render(const PictureOptions& o) {
         image = image.scaled(image.size() * o.zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     return image;
+}
+
+QImage render(const PictureOptions& o) {
+    Scene scene = sceneFor(o);
+    const float perPixel = twipsPerPixel(o.dpi);
+    ImageSurface picture(o.widthPx, o.heightPx, perPixel, perPixel);
+    runFrames(scene, o, picture);
+    return cropAndZoom(picture.image(), o);
 }
 
 }  // namespace zentrel::guide

@@ -13,6 +13,7 @@
 #include "Frame.h"
 #include "ImageSurface.h"
 #include "Marks.h"
+#include "PictureExtras.h"
 #include "Scene.h"
 
 namespace zentrel::guide {
@@ -33,6 +34,7 @@ struct PictureOptions {
     std::optional<float> angle;  // typed into Angle of Rotation after the set-up
     std::optional<QRect> crop;   // the part of the drawing area to keep, in pixels
     int zoom = 1;                // each kept pixel becomes zoom x zoom pixels
+    PictureExtras extras;        // what the maker draws beyond the program's picture
     PictureOptions();
 };
 
@@ -50,8 +52,17 @@ Scene sceneForArea(int widthPx, double dpi);
 // The twips-per-pixel of the area's picture.
 float twipsPerPixel(double dpi);
 
+// The scene set up for the options, with the dialogs' values applied.
+Scene sceneFor(const PictureOptions& o);
+
+// Runs the options' frames on the scene, the last one drawn on the given surface.
+void runFrames(Scene& scene, const PictureOptions& o, DrawingSurface& shown);
+
+// Keeps the options' part of a picture and enlarges it.
+QImage cropAndZoom(QImage image, const PictureOptions& o);
+
 // Sets the scene up, applies the dialogs' values, runs the frames and returns
-// the drawing area's picture (or the enlarged part of it).
+// the program's picture of the drawing area (or the enlarged part of it).
 QImage render(const PictureOptions& o);
 
 }  // namespace zentrel::guide

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Drawings.h"
 #include "Figures.h"
 #include "Picture.h"
 
@@ -60,7 +61,7 @@ std::optional<QImage> renderListed(const Listed& item, const std::string& listPa
         std::cerr << listPath << ":" << item.line << ": " << *error << "\n";
         return std::nullopt;
     }
-    return render(o);
+    return makePicture(o);
 }
 
 std::string figuresText() {
@@ -191,10 +192,10 @@ int checkAll(const std::string& dir, const std::optional<std::string>& guidePath
 int onePicture(const std::string& out, const std::vector<std::string>& args) {
     PictureOptions o;
     if (const auto error = parseOptions(args, o)) {
-        std::cerr << "guide_pictures: " << *error << "\n" << optionsHelp();
+        std::cerr << "guide_pictures: " << *error << "\n" << optionsHelp() << extrasHelp();
         return 2;
     }
-    if (!render(o).save(QString::fromStdString(out), "PNG")) {
+    if (!makePicture(o).save(QString::fromStdString(out), "PNG")) {
         std::cerr << "guide_pictures: cannot write " << out << "\n";
         return 1;
     }
@@ -208,7 +209,7 @@ int usage() {
            "       guide_pictures check DIR [GUIDE.md]  (compare them with the committed ones)\n"
            "       guide_pictures figures\n"
            "options:\n"
-        << optionsHelp();
+        << optionsHelp() << extrasHelp();
     return 2;
 }
 

@@ -1,0 +1,333 @@
+#include "FaultFigures.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "FigureTools.h"
+#include "Frame.h"
+#include "ImageSurface.h"
+
+namespace zentrel::guide {
+
+namespace {
+
+constexpr double kDegrees = 180 / std::numbers::pi;
+
+// A point of the picture in pixels, as the surface places it (pixel k is centred on k).
+struct Pixel2 {
+    double x, y;
+};
+
+Pixel2 projectedPixel(const Scene& s, const Point3D& p) {
+    const float X = ProjectCoordinate(p.x, p.z, s.POV, s.Center);
+    const float Y = ProjectCoordinate(p.y, p.z, s.POV, s.Center);
+    return {X / double{perPixel()}, Y / double{perPixel()}};
+}
+
+double cross2(const Pixel2& o, const Pixel2& a, const Pixel2& b) {
+    return (a.x - o.x) * (b.y - o.y) - (b.x - o.x) * (a.y - o.y);
+}
+
+// The distance from p to the segment ab.
+double segmentDistance(const Pixel2& p, const Pixel2& a, const Pixel2& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t =
+        len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// How far p lies outside the triangle abc (0 when inside or on it).
+double outsideBy(const Pixel2& p, const Pixel2& a, const Pixel2& b, const Pixel2& c) {
+    const double s1 = cross2(a, b, p), s2 = cross2(b, c, p), s3 = cross2(c, a, p);
+    const bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+    if (inside) {
+        return 0;
+    }
+    return std::min({segmentDistance(p, a, b), segmentDistance(p, b, c), segmentDistance(p, c, a)});
+}
+
+// The inward normal of a slot in double from the stored corners, and the
+// value of the true test (A - E) . n, with E the eye at (0, 0, -POV).
+struct TrueFacing {
+    Vec n;
+    double eyeSide;
+};
+
+TrueFacing trueFacing(const Scene& s, int slot) {
+    const Face& f = s.Faces[slot];
+    const Vec a = vecOf(s.Points[f.p1]);
+    const Vec n = crossOf(minus(vecOf(s.Points[f.p2]), a), minus(vecOf(s.Points[f.p3]), a));
+    const Vec eye{0, 0, -double{s.POV}};
+    return {n, dotOf(minus(a, eye), n)};
+}
+
+// Twice the signed area of a slot's stored projected corners: positive when
+// they run clockwise on the screen (y downward).
+double screenWinding(const Scene& s, int slot) {
+    const Face& f = s.Faces[slot];
+    const Point3D& a = s.Points[f.p1];
+    const Point3D& b = s.Points[f.p2];
+    const Point3D& c = s.Points[f.p3];
+    return (double{b.xp} - a.xp) * (double{c.yp} - a.yp) -
+           (double{c.xp} - a.xp) * (double{b.yp} - a.yp);
+}
+
+bool redOnBorder(const QImage& image) {
+    const QRgb red = ImageSurface::toRgb(kFillColor);
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, 0) == red || image.pixel(x, image.height() - 1) == red) {
+            return true;
+        }
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(0, y) == red || image.pixel(image.width() - 1, y) == red) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The matrix of one default frame, Rz Ry Rx, in double.
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+Matrix product(const Matrix& a, const Matrix& b) {
+    Matrix m{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            for (int k = 0; k < 3; ++k) {
+                m[i][j] += a[i][k] * b[k][j];
+            }
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+void printSlotEdges(std::ostream& out) {
+    const Scene s = sceneForArea(312, 96);
+    const double L = s.Points[7].x;
+    out << "\n== the edge vectors u = B - A, v = C - A of the fresh cube's slots ==\n";
+    for (int i = kFirstFace; i <= kLastFace; ++i) {
+        const Face& f = s.Faces[i];
+        const Vec a = vecOf(s.Points[f.p1]);
+        const Vec u = minus(vecOf(s.Points[f.p2]), a);
+        const Vec v = minus(vecOf(s.Points[f.p3]), a);
+        out << "slot " << i << ": |u| = " << fmt("%.1f", lengthOf(u))
+            << ", |v| = " << fmt("%.1f", lengthOf(v))
+            << ", |u x v| = " << fmt("%.0f", lengthOf(crossOf(u, v))) << "\n";
+    }
+    out << "2L = " << fmt("%.0f", 2 * L)
+        << ", face diagonal 2L sqrt 2 = " << fmt("%.1f", 2 * L * std::numbers::sqrt2)
+        << ", (2L)^2 = " << fmt("%.0f", 4 * L * L) << "\n";
+}
+
+void printMotion(std::ostream& out) {
+    const Scene s = sceneForArea(312, 96);
+    const double c = std::cos(double{s.DeltaTheta}), sn = std::sin(double{s.DeltaTheta});
+    const Matrix rx{{{1, 0, 0}, {0, c, -sn}, {0, sn, c}}};
+    const Matrix ry{{{c, 0, sn}, {0, 1, 0}, {-sn, 0, c}}};
+    const Matrix rz{{{c, -sn, 0}, {sn, c, 0}, {0, 0, 1}}};
+    const Matrix m = product(rz, product(ry, rx));
+    const double trace = m[0][0] + m[1][1] + m[2][2];
+    const double angle = std::acos((trace - 1) / 2);
+    Vec axis{m[2][1] - m[1][2], m[0][2] - m[2][0], m[1][0] - m[0][1]};
+    const double len = lengthOf(axis);
+    axis = {axis.x / len, axis.y / len, axis.z / len};
+    out << "\n== one default frame Rz Ry Rx (step 0.02) as a single turn ==\n";
+    out << fmt("trace = %.9f; 3c^2 + s^3 = %.9f\n", trace, 3 * c * c + sn * sn * sn);
+    out << fmt("angle = acos((trace - 1) / 2) = %.6f rad = %.3f degrees\n", angle,
+               angle * kDegrees);
+    out << fmt("axis = (%.3f, %.3f, %.3f)\n", axis.x, axis.y, axis.z);
+    out << fmt("period = 360 degrees / angle = %.2f frames\n", 2 * std::numbers::pi / angle);
+}
+
+void printNearestCorner(std::ostream& out) {
+    Scene s = sceneForArea(312, 96);
+    const double L = s.Points[7].x;
+    ImageSurface nowhere(0, 0, perPixel(), perPixel());
+    const MarkSet turns = turnMarks();
+    Frame frame(s, turns, nowhere);
+    double nearest = 0;
+    int nearestFrame = 0, nearestCorner = 0;
+    for (int n = 1; n <= 182; ++n) {
+        frame.PipeLine();
+        for (int k = kFirstCorner; k <= kLastCorner; ++k) {
+            if (s.Points[k].z < nearest) {
+                nearest = s.Points[k].z;
+                nearestFrame = n;
+                nearestCorner = k;
+            }
+        }
+    }
+    out << "\n== corners near the eye, the default turn, frames 1-182 (one period) ==\n";
+    out << "a corner's distance from the middle: sqrt 3 L = " << fmt("%.1f", std::sqrt(3.0) * L)
+        << " twips\n";
+    out << "smallest z of a corner: " << fmt("%.1f", nearest) << ", corner " << nearestCorner
+        << " at frame " << nearestFrame << "\n";
+    // The wireframe at POV 1500 of that frame: which corners are behind the eye.
+    Scene t = sceneForArea(312, 96);
+    t.POV = 1500;
+    Frame again(t, turns, nowhere);
+    for (int n = 0; n < nearestFrame; ++n) {
+        again.PipeLine();
+    }
+    std::string behind;
+    for (int k = kFirstCorner; k <= kLastCorner; ++k) {
+        if (double{t.Points[k].z} + t.POV < 0) {
+            behind += " " + std::to_string(k);
+        }
+    }
+    out << "POV 1500, frame " << nearestFrame << ": corners behind the eye:" << behind << "\n";
+}
+
+void printResetBand(std::ostream& out) {
+    const Scene s = sceneForArea(312, 96);
+    Scene reset = s;
+    Initialize(reset, HalfEdgeFor(312 * perPixel()));  // what Actions > Reset does
+    const double L = s.Points[7].x;
+    out << "\n== the culling band: faces within arcsin(L / POV) past edge-on ==\n";
+    for (const Scene* scene : {&s, static_cast<const Scene*>(&reset)}) {
+        const double ratio = L / scene->POV;
+        out << (scene == &s ? "after a resize" : "after Actions > Reset") << ": POV "
+            << num(scene->POV) << ", L / POV = " << fmt("%.4f", ratio)
+            << ", band = " << fmt("%.2f", std::asin(ratio) * kDegrees) << " degrees\n";
+    }
+}
+
+void printWinding(std::ostream& out) {
+    Scene s = sceneForArea(312, 96);
+    const MarkSet marks =
+        marksOf({Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::BackFace, Mark::Projection});
+    ImageSurface nowhere(0, 0, perPixel(), perPixel());
+    Frame frame(s, marks, nowhere);
+    int programWrong = 0, windingWrong = 0, faces = 0;
+    double worstFormula = 0;
+    const double pov = s.POV;
+    const double L = s.Points[7].x;
+    for (int n = 1; n <= 2000; ++n) {
+        frame.PipeLine();
+        for (int i = kFirstFace; i <= kLastFace; ++i) {
+            const TrueFacing t = trueFacing(s, i);
+            const bool seen = t.eyeSide > 0;
+            const double winding = screenWinding(s, i);
+            ++faces;
+            programWrong += (s.Faces[i].dot > 0) != seen;
+            windingWrong += (winding > 0) != seen;
+            const Face& f = s.Faces[i];
+            const double w = (double{s.Points[f.p1].z} + pov) * (double{s.Points[f.p2].z} + pov) *
+                             (double{s.Points[f.p3].z} + pov);
+            const double formula = pov * pov * t.eyeSide / w;
+            worstFormula = std::max(
+                worstFormula, std::fabs(winding - formula) / (pov * pov * lengthOf(t.n) * L / w));
+        }
+    }
+    out << "\n== back-face tests against the true one, 312 x 330 area, frames 1-2000 ==\n";
+    out << "faces tested: " << faces << "\n";
+    out << "the program's n_z test disagrees with (A - E) . n: " << programWrong << "\n";
+    out << "the screen winding of the stored positions disagrees with it: " << windingWrong << "\n";
+    out << "largest difference between the screen's doubled area and "
+           "POV^2 (A - E) . n / (w_A w_B w_C), relative to L |n| POV^2 / (w_A w_B w_C): "
+        << fmt("%.1e", worstFormula) << "\n";
+}
+
+void printNormalError(std::ostream& out) {
+    Scene s = sceneForArea(312, 96);
+    const double L = s.Points[7].x;
+    const MarkSet turns = turnMarks();
+    ImageSurface nowhere(0, 0, perPixel(), perPixel());
+    Frame frame(s, turns, nowhere);
+    double worst = 0;
+    for (int n = 1; n <= 2000; ++n) {
+        frame.PipeLine();
+        for (int i = kFirstFace; i <= kLastFace; ++i) {
+            Scene copy = s;
+            ComputeCrossProduct(copy, i);
+            // The differences of two floats are exact in double, so this is
+            // the normal of the stored corners to double precision.
+            const TrueFacing t = trueFacing(s, i);
+            worst = std::max(worst, std::fabs(copy.Points[0].z - t.n.z) / lengthOf(t.n));
+        }
+    }
+    out << "\n== n_z as computed against the exact n_z of the same corners, frames 1-2000 ==\n";
+    out << "largest |computed - exact| / |n|: " << fmt("%.2e", worst) << "\n";
+    out << "viewing distance past which a face seen from outside can be culled, L / that: "
+        << fmt("%.1e", L / worst) << " twips\n";
+}
+
+void printFloodFrames(std::ostream& out) {
+    out << "\n== Rendering > All (flood fill): frames whose fill reaches the picture's border, "
+           "312 x 330 area, frames 1-2000 ==\n";
+    for (const bool perspective : {true, false}) {
+        MarkSet marks = allMarks();
+        if (!perspective) {
+            marks.on.erase(Mark::Projection);
+        }
+        Scene s = sceneForArea(312, 96);
+        ImageSurface picture(312, 330, perPixel(), perPixel());
+        Frame frame(s, marks, picture);
+        std::string frames;
+        int count = 0;
+        for (int n = 1; n <= 2000; ++n) {
+            frame.PipeLine();
+            if (redOnBorder(picture.image())) {
+                ++count;
+                frames += " " + std::to_string(n);
+            }
+        }
+        out << (perspective ? "perspective" : "flat") << ": " << count << " frames:" << frames
+            << "\n";
+    }
+    // Frame 5: every fill whose start pixel lies outside its own slot's outline.
+    Scene s = sceneForArea(312, 96);
+    const MarkSet marks = allMarks();
+    ImageSurface picture(312, 330, perPixel(), perPixel());
+    RecordingSurface recorder(picture);
+    Frame frame(s, marks, recorder);
+    for (int n = 1; n <= 5; ++n) {
+        frame.PipeLine();
+    }
+    std::vector<int> drawn;
+    for (int i = kFirstFace; i <= kLastFace; ++i) {
+        if (s.Faces[i].dot > 0) {
+            drawn.push_back(i);
+        }
+    }
+    out << "frame 5: slots drawn: " << frame.faceList() << "\n";
+    for (const RecordingSurface::Fill& fill : recorder.fills) {
+        // Each slot draws its three edges, then fills.
+        const int slot = drawn[fill.segmentsBefore / 3 - 1];
+        const Face& f = s.Faces[slot];
+        const Pixel2 a = projectedPixel(s, s.Points[f.p1]);
+        const Pixel2 b = projectedPixel(s, s.Points[f.p2]);
+        const Pixel2 c = projectedPixel(s, s.Points[f.p3]);
+        const Pixel2 start{double(fill.x), double(fill.y)};
+        const double away = outsideBy(start, a, b, c);
+        const TrueFacing t = trueFacing(s, slot);
+        out << "frame 5, slot " << slot << ": area " << fmt("%.1f", std::fabs(cross2(a, b, c)) / 2)
+            << " square pixels, start pixel (" << fill.x << ", " << fill.y << ") "
+            << (away > 0 ? fmt("outside its outline by %.2f pixels", away)
+                         : std::string("inside its outline"))
+            << ", n_z / |n| = " << fmt("%.4f", t.n.z / lengthOf(t.n))
+            << (t.eyeSide > 0 ? ", seen from outside" : ", seen from inside") << "\n";
+    }
+}
+
+void printFloatSpacing(std::ostream& out) {
+    const Scene s = sceneForArea(312, 96);
+    const double L = s.Points[7].x;
+    out << "\n== the spacing of floats where the corners lie (up to sqrt 3 L = "
+        << fmt("%.1f", std::sqrt(3.0) * L) << " twips) ==\n";
+    for (const float v : {512.0f, 1024.0f}) {
+        const double gap = double{std::nextafter(v, 4096.0f)} - v;
+        out << "from " << num(v) << " to " << num(2 * v) << ": " << fmt("%.9f", gap) << " apart (2^"
+            << std::lround(std::log2(gap)) << "), half of it " << fmt("%.9f", gap / 2) << "\n";
+    }
+}
+
+}  // namespace zentrel::guide

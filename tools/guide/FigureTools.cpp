@@ -1,0 +1,109 @@
+#include "FigureTools.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+namespace zentrel::guide {
+
+std::string num(float v) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
+}
+
+std::string fmt(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+MarkSet marksOf(std::initializer_list<Mark> marks) {
+    MarkSet m;
+    m.on = marks;
+    return m;
+}
+
+MarkSet turnMarks() {
+    return marksOf({Mark::RotateX, Mark::RotateY, Mark::RotateZ});
+}
+
+MarkSet allMarks() {
+    return marksOf({Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::Painter, Mark::BackFace,
+                    Mark::Projection, Mark::Shade});
+}
+
+float perPixel() {
+    return twipsPerPixel(96);
+}
+
+Vec vecOf(const Point3D& p) {
+    return {p.x, p.y, p.z};
+}
+
+double distance(const Vec& a, const Vec& b) {
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+double dotOf(const Vec& a, const Vec& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec crossOf(const Vec& a, const Vec& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+Vec minus(const Vec& a, const Vec& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+double lengthOf(const Vec& a) {
+    return std::hypot(a.x, a.y, a.z);
+}
+
+int builtSlotOf(const Face& f) {
+    Scene fresh;
+    Initialize(fresh, 1);
+    for (int i = kFirstFace; i <= kLastFace; ++i) {
+        const Face& b = fresh.Faces[i];
+        if (b.p1 == f.p1 && b.p2 == f.p2 && b.p3 == f.p3) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+const std::array<std::array<int, 2>, 12> kCubeEdges{{{1, 2},
+                                                     {2, 3},
+                                                     {3, 4},
+                                                     {4, 1},
+                                                     {5, 6},
+                                                     {6, 7},
+                                                     {7, 8},
+                                                     {8, 5},
+                                                     {1, 5},
+                                                     {2, 6},
+                                                     {3, 7},
+                                                     {4, 8}}};
+
+void RecordingSurface::Cls() {
+    segments.clear();
+    fills.clear();
+    inner_.Cls();
+}
+
+void RecordingSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t color) {
+    segments.push_back({X1, Y1, X2, Y2, color});
+    inner_.Line(X1, Y1, X2, Y2, color);
+}
+
+void RecordingSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) {
+    fills.push_back({x, y, segments.size()});
+    inner_.FloodFill(x, y, borderColor);
+}
+
+}  // namespace zentrel::guide
