@@ -58,8 +58,9 @@ double heightAbove(const ScreenFace& f, const Point3& p, const Scene& s, bool pe
     return eyeOnNormalSide(f, s, perspective) ? d : -d;
 }
 
-// Corners this close to a plane count as on it: the corners share edges.
-constexpr double kOnPlane = 1e-3;  // twips
+// Corners this close to a plane count as on it: faces share corners, and
+// rounding moves a corner a few thousandths of a twip off its neighbours' planes.
+constexpr double kOnPlane = 0.1;  // twips
 
 // Can `back` be painted before `front`? Yes when back lies wholly behind
 // front's plane, or front wholly on the eye's side of back's plane.
@@ -165,7 +166,7 @@ double edgeX(const Point2& a, const Point2& b, double y) {
     return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
 }
 
-void drawRun(DrawingSurface& surface, const Run& r, std::int32_t colour) {
+void drawRun(DrawingSurface& surface, const PixelRun& r, std::int32_t colour) {
     const float px = surface.TwipsPerPixelX(), py = surface.TwipsPerPixelY();
     surface.Line(single(double{px} * r.x0), single(double{py} * r.y), single(double{px} * r.x1),
                  single(double{py} * r.y), colour);
@@ -206,7 +207,7 @@ void paintFarthestFirst(const Scene& s, const Marks& marks, DrawingSurface& surf
     }
     for (const int i : order) {
         if (marks.checked(Mark::Shade)) {
-            for (const Run& r : coveredRuns(faces[i].screen, w, h)) {
+            for (const PixelRun& r : coveredRuns(faces[i].screen, w, h)) {
                 drawRun(surface, r, fillColourOf(faces[i], faceColours));
             }
         }
@@ -236,7 +237,7 @@ void paintDepthBuffer(const Scene& s, const Marks& marks, DrawingSurface& surfac
                               std::numeric_limits<double>::infinity());
     std::vector<int> owner(depth.size(), -1);
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        for (const Run& r : coveredRuns(faces[i].screen, w, h)) {
+        for (const PixelRun& r : coveredRuns(faces[i].screen, w, h)) {
             for (int x = r.x0; x <= r.x1; ++x) {
                 const std::size_t at = static_cast<std::size_t>(r.y) * w + x;
                 const double d = depthAt(faces[i], s, perspective, perPixel, x, r.y);
@@ -415,8 +416,8 @@ bool meanDepthOrderWrong(const std::vector<ScreenFace>& faces, const Scene& s, b
     return false;
 }
 
-std::vector<Run> coveredRuns(const std::vector<Point2>& polygon, int widthPx, int heightPx) {
-    std::vector<Run> runs;
+std::vector<PixelRun> coveredRuns(const std::vector<Point2>& polygon, int widthPx, int heightPx) {
+    std::vector<PixelRun> runs;
     if (polygon.size() < 3) {
         return runs;
     }

@@ -73,10 +73,10 @@ PaintOrder farthestFirst(const std::vector<ScreenFace>& faces, const Scene& s, b
 bool meanDepthOrderWrong(const std::vector<ScreenFace>& faces, const Scene& s, bool perspective);
 
 // The pixels a convex polygon covers by the scanline rule, as rows of runs.
-struct Run {
+struct PixelRun {
     int y, x0, x1;  // x0 to x1, both included
 };
-std::vector<Run> coveredRuns(const std::vector<Point2>& polygon, int widthPx, int heightPx);
+std::vector<PixelRun> coveredRuns(const std::vector<Point2>& polygon, int widthPx, int heightPx);
 
 // A colour of its own for each built triangle, as a blue-green-red value; the
 // two triangles of a side share a hue.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CorrectFrame.h"
 #include "FigureTools.h"
 #include "Frame.h"
 #include "ImageSurface.h"
@@ -26,6 +27,19 @@ Pixel2 projectedPixel(const Scene& s, const Point3D& p) {
     const float X = ProjectCoordinate(p.x, p.z, s.POV, s.Center);
     const float Y = ProjectCoordinate(p.y, p.z, s.POV, s.Center);
     return {X / double{perPixel()}, Y / double{perPixel()}};
+}
+
+// The flood fill's start before it is rounded to a pixel: the corners' sum
+// times 0.33333, projected, in pixels.
+Pixel2 centroidPixel(const Scene& s, const Face& f) {
+    const Point3D& a = s.Points[f.p1];
+    const Point3D& b = s.Points[f.p2];
+    const Point3D& c = s.Points[f.p3];
+    Point3D centre;
+    centre.x = single((double{a.x} + b.x + c.x) * 0.33333);
+    centre.y = single((double{a.y} + b.y + c.y) * 0.33333);
+    centre.z = single((double{a.z} + b.z + c.z) * 0.33333);
+    return projectedPixel(s, centre);
 }
 
 double cross2(const Pixel2& o, const Pixel2& a, const Pixel2& b) {
@@ -307,12 +321,15 @@ void printFloodFrames(std::ostream& out) {
         const Pixel2 b = projectedPixel(s, s.Points[f.p2]);
         const Pixel2 c = projectedPixel(s, s.Points[f.p3]);
         const Pixel2 start{double(fill.x), double(fill.y)};
+        const Pixel2 unrounded = centroidPixel(s, f);
         const double away = outsideBy(start, a, b, c);
         const TrueFacing t = trueFacing(s, slot);
         out << "frame 5, slot " << slot << ": area " << fmt("%.1f", std::fabs(cross2(a, b, c)) / 2)
             << " square pixels, start pixel (" << fill.x << ", " << fill.y << ") "
             << (away > 0 ? fmt("outside its outline by %.2f pixels", away)
                          : std::string("inside its outline"))
+            << fmt(", before rounding (%.2f, %.2f) ", unrounded.x, unrounded.y)
+            << (outsideBy(unrounded, a, b, c) > 0 ? "outside" : "inside")
             << ", n_z / |n| = " << fmt("%.4f", t.n.z / lengthOf(t.n))
             << (t.eyeSide > 0 ? ", seen from outside" : ", seen from inside") << "\n";
     }
@@ -328,6 +345,37 @@ void printFloatSpacing(std::ostream& out) {
         out << "from " << num(v) << " to " << num(2 * v) << ": " << fmt("%.9f", gap) << " apart (2^"
             << std::lround(std::log2(gap)) << "), half of it " << fmt("%.9f", gap / 2) << "\n";
     }
+}
+
+}  // namespace zentrel::guide
+
+namespace zentrel::guide {
+
+void printPaintOrder(std::ostream& out) {
+    Scene s = sceneForArea(312, 96);
+    const MarkSet marks =
+        marksOf({Mark::RotateX, Mark::RotateY, Mark::RotateZ, Mark::Painter, Mark::Projection});
+    ImageSurface nowhere(0, 0, perPixel(), perPixel());
+    Frame frame(s, marks, nowhere);
+    int meanWrong = 0, undecided = 0, cycles = 0;
+    long pairs = 0;
+    for (int n = 1; n <= 2000; ++n) {
+        frame.PipeLine();
+        const std::vector<ScreenFace> faces = screenFaces(s, marks, perPixel());
+        const PaintOrder order = farthestFirst(faces, s, true);
+        pairs += order.overlappingPairs;
+        undecided += order.undecidedPairs;
+        cycles += order.cycles;
+        meanWrong += meanDepthOrderWrong(faces, s, true);
+    }
+    out << "\n== painting farthest first, culling off, perspective, 312 x 330 area, frames 1-2000 "
+           "==\n";
+    out << "pairs of faces overlapping on the screen: " << pairs << "\n";
+    out << "frames where farthest mean depth first paints a face over one the overlap tests put "
+           "in front of it: "
+        << meanWrong << "\n";
+    out << "overlapping pairs neither plane test orders: " << undecided
+        << "; times no face was free to go next (a cycle): " << cycles << "\n";
 }
 
 }  // namespace zentrel::guide

@@ -22,6 +22,8 @@ void printWinding(std::ostream& out);
 void printNormalError(std::ostream& out);
 // Frames where a flood fill runs out to the picture's border.
 void printFloodFrames(std::ostream& out);
+// The painter's order by mean depth against the overlap tests.
+void printPaintOrder(std::ostream& out);
 // The spacing of floats where the corners' coordinates lie.
 void printFloatSpacing(std::ostream& out);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CorrectFrame.h"
 #include "FaultFigures.h"
 #include "FigureTools.h"
 #include "Picture.h"
@@ -264,10 +265,15 @@ void eyeInside(std::ostream& out) {
             notFinite += !(std::isfinite(g.x1) && std::isfinite(g.y1) && std::isfinite(g.x2) &&
                            std::isfinite(g.y2));
         }
+        int seenOutside = 0;
+        for (int i = kFirstFace; i <= kLastFace; ++i) {
+            seenOutside += seesOuterSide(s, i, true);
+        }
         out << "POV " << num(c.pov) << ", " << c.what << ": corners behind the eye: " << behind
             << ", in its plane: " << inPlane << "; faces drawn: " << frame.faceList()
             << "; edges drawn: " << recorder.segments.size()
-            << ", with an end not finite: " << notFinite << "\n";
+            << ", with an end not finite: " << notFinite
+            << "; faces whose outer side the eye sees: " << seenOutside << "\n";
     }
 }
 
@@ -416,6 +422,7 @@ void printFigures(std::ostream& out) {
     backFace(out);
     depthSort(out);
     sortWithCulling(out);
+    printPaintOrder(out);
     fan(out);
     culling(out);
     printResetBand(out);
