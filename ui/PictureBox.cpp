@@ -68,12 +68,20 @@ void PictureBox::Move(float Left, float Top, float Width, float Height) {
     fitSurface();
 }
 
+QRectF PictureBox::exactInWindow() const {
+    const double ratio = devicePixelRatioF();
+    const QPointF corner = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
+    return QRectF(corner, QSizeF(size()) * ratio);
+}
+
+// The picture's size follows the area's place in its window as well as its
+// size: where an edge falls between device pixels decides which way it rounds.
 void PictureBox::fitSurface() {
     const TwipsScale s = scale();
     const double ratio = devicePixelRatioF();
     surface_.setTwipsPerPixel(single(s.perPixelX() / ratio), single(s.perPixelY() / ratio));
-    surface_.resize(static_cast<int>(std::lround(width() * ratio)),
-                    static_cast<int>(std::lround(height() * ratio)));
+    const QSize pixels = devicePixels(exactInWindow()).size();
+    surface_.resize(pixels.width(), pixels.height());
 }
 
 void PictureBox::showEvent(QShowEvent* event) {
@@ -100,25 +108,46 @@ void PictureBox::showChanges() {
         return;
     }
     if (!changed.isEmpty()) {
-        update(logicalBox(changed, ratio));
+        const QRectF exact = exactInWindow();
+        update(logicalBox(changed, ratio, devicePixels(exact).topLeft() - exact.topLeft()));
     }
 }
 
-// Division rounding can only widen the box by a pixel, never narrow it.
-QRect PictureBox::logicalBox(const QRect& pixels, double ratio) {
-    const int left = static_cast<int>(std::floor(pixels.left() / ratio));
-    const int top = static_cast<int>(std::floor(pixels.top() / ratio));
-    const int right = static_cast<int>(std::ceil((pixels.right() + 1) / ratio));
-    const int bottom = static_cast<int>(std::ceil((pixels.bottom() + 1) / ratio));
+// Division rounding can only widen the box by a pixel, never narrow it; a
+// logical box so found gives, rounded as Qt rounds it, every device pixel of
+// the picture's box.
+QRect PictureBox::logicalBox(const QRect& pixels, double ratio, QPointF shift) {
+    const int left = static_cast<int>(std::floor((pixels.left() + shift.x()) / ratio));
+    const int top = static_cast<int>(std::floor((pixels.top() + shift.y()) / ratio));
+    const int right = static_cast<int>(std::ceil((pixels.right() + 1 + shift.x()) / ratio));
+    const int bottom = static_cast<int>(std::ceil((pixels.bottom() + 1 + shift.y()) / ratio));
     return QRect(left, top, right - left, bottom - top);
 }
 
+QRect PictureBox::devicePixels(const QRectF& exact) {
+    const auto nearest = [](double edge) { return static_cast<int>(std::floor(edge + 0.5)); };
+    const QPoint first(nearest(exact.left()), nearest(exact.top()));
+    const QPoint beyond(nearest(exact.right()), nearest(exact.bottom()));
+    return QRect(first, QSize(beyond.x() - first.x(), beyond.y() - first.y()));
+}
+
+// Painted in the device's own pixels: picture pixel (0, 0) on the area's
+// first device pixel, each on one, whatever fraction the area's corner has.
+// Where the area has pixels the picture does not yet cover (its place in the
+// window changed since it was sized), they show the background.
 void PictureBox::paintEvent(QPaintEvent* event) {
-    const QRect r = event->rect();
-    const double ratio = devicePixelRatioF();
-    const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
     QPainter painter(this);
-    painter.drawImage(QRectF(r), surface_.image(), source);
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect area = devicePixels(toDevice.mapRect(QRectF(rect())));
+    const QRect exposed = devicePixels(toDevice.mapRect(QRectF(event->rect())));
+    painter.setWorldTransform(toDevice.inverted());
+    const QImage& picture = surface_.image();
+    const QRect shown = exposed & QRect(area.topLeft(), picture.size());
+    painter.drawImage(shown.topLeft(), picture, shown.translated(-area.topLeft()));
+    const QRegion uncovered = QRegion(exposed & area) - QRegion(shown);
+    for (const QRect& r : uncovered) {
+        painter.fillRect(r, QColor::fromRgb(ImageSurface::background()));
+    }
 }
 
 // The policy that keeps the right button's menu from opening twice also drops

@@ -4,6 +4,10 @@
 //
 // The picture has one pixel per device pixel, so the drawing is as sharp as
 // the screen allows; the frame's twips-per-pixel is that of device pixels.
+// At a fractional pixel ratio the area's edges fall between device pixels,
+// and Qt gives the area every device pixel between its edges rounded to the
+// nearest one: the picture is sized to exactly those pixels and shown one to
+// one on them, so that none of them is left showing an earlier picture.
 //
 // Mouse movements are reported only while a button is held: a drag is a
 // press, movements and a release, and a pointer merely passing over the
@@ -50,8 +54,12 @@ class PictureBox : public QWidget {
     // whole area where nothing smaller is known to be enough.
     void showChanges();
     // A box of picture pixels as the smallest box of whole logical pixels
-    // that holds it at the given pixel ratio.
-    static QRect logicalBox(const QRect& pixels, double ratio);
+    // that holds it at the given pixel ratio, for a picture whose first pixel
+    // lies `shift` device pixels right of and below the area's exact corner.
+    static QRect logicalBox(const QRect& pixels, double ratio, QPointF shift = QPointF());
+    // The device pixels an area with these exact device edges is given: each
+    // edge rounded to the nearest pixel, halves up.
+    static QRect devicePixels(const QRectF& exact);
 
   signals:
     void MouseDown(int Button, float X, float Y);
@@ -72,6 +80,8 @@ class PictureBox : public QWidget {
 
   private:
     void fitSurface();
+    // The area's exact edges in its window's device pixels.
+    QRectF exactInWindow() const;
     float xTwips(const QMouseEvent& e) const;
     float yTwips(const QMouseEvent& e) const;
 

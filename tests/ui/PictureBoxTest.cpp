@@ -33,6 +33,28 @@ TEST(PictureBoxLogicalBox, RoundsOutwardToWholeLogicalPixels) {
     }
 }
 
+// A picture whose first pixel sits off the area's exact corner (by the
+// rounding of the area's edges) moves its box by that shift before dividing.
+TEST(PictureBoxLogicalBox, FollowsThePicturesShiftFromTheAreasCorner) {
+    // x: 0.25 / 1.75 .. 4.25 / 1.75 = 0.14 .. 2.43; y: -0.25 / 1.75 .. 3.75 / 1.75
+    EXPECT_EQ(PictureBox::logicalBox(QRect(0, 0, 4, 4), 1.75, QPointF(0.25, -0.25)),
+              QRect(0, -1, 3, 4));
+    // x: 10.5 / 1.5 .. 15.5 / 1.5 = 7 .. 10.33; y: 20.5 / 1.5 .. 25.5 / 1.5 = 13.67 .. 17
+    EXPECT_EQ(PictureBox::logicalBox(QRect(10, 20, 5, 5), 1.5, QPointF(0.5, 0.5)),
+              QRect(7, 13, 4, 4));
+}
+
+// The device pixels of an area whose edges fall between pixels: each edge to
+// the nearest pixel, halves up, so the area may get a pixel more or less than
+// its exact size rounded.
+TEST(PictureBoxDevicePixels, RoundsEachEdgeToTheNearestPixel) {
+    // 47.25 .. 829.5 down, 14 .. 698.25 across: 783 rows where 782.25 rounds to 782
+    EXPECT_EQ(PictureBox::devicePixels(QRectF(14, 47.25, 684.25, 782.25)), QRect(14, 47, 684, 783));
+    EXPECT_EQ(PictureBox::devicePixels(QRectF(10.5, 0.5, 2, 1)), QRect(11, 1, 2, 1));
+    // 3.75 .. 4.25 across: no whole pixel
+    EXPECT_EQ(PictureBox::devicePixels(QRectF(3.75, 2.4, 0.5, 0.2)), QRect(4, 2, 0, 1));
+}
+
 // Collects the rectangles the drawing area is painted with.
 struct PaintSpy : QObject {
     std::vector<QRect> rects;

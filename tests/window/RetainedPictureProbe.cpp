@@ -6,8 +6,9 @@
 //   interval MS           sets the animation timer's interval
 //   wait MS               lets the event loop run for MS milliseconds
 //   save PATH             writes the drawing area's retained picture to PATH
-//                         (PPM) and answers "area X Y W H", its place on the
-//                         screen in pixels
+//                         (PPM) and answers "area X Y RATIO W H": the area's
+//                         place in its window in logical pixels, the pixel
+//                         ratio, and the picture's size in pixels
 //   quit                  closes the window
 //
 // Every command is answered with one line ("ok", "area ..." or "error ...").
@@ -64,10 +65,13 @@ void run(zentrel::frmMain& window, const std::string& line) {
             answer("error cannot write " + path);
             return;
         }
-        const QPoint at = area->mapToGlobal(QPoint(0, 0));
+        // Where the window itself is on the screen, in device pixels, the test
+        // reads from the display server.
+        const QPoint at = area->mapTo(area->window(), QPoint(0, 0));
         std::ostringstream out;
-        out << "area " << at.x() << ' ' << at.y() << ' ' << area->image().width() << ' '
-            << area->image().height();
+        out.precision(17);
+        out << "area " << at.x() << ' ' << at.y() << ' ' << area->devicePixelRatioF() << ' '
+            << area->image().width() << ' ' << area->image().height();
         answer(out.str());
     } else if (command == "quit") {
         window.close();

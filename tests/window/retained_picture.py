@@ -4,6 +4,7 @@ flood fill and with the fan, after the window is maximized, and with rendering t
 again. Frames come from the timer at 1 ms and from Step chosen many times with no repaint
 in between, so repaint requests pile up as they do under load."""
 
+import math
 import os
 import re
 import subprocess
@@ -26,14 +27,14 @@ def read_ppm(path, left, top):
 
 
 class Probe:
-    """The window under test, driven through the probe's standard input."""
+    """The window under test, driven through the probe's standard input; extra_env is
+    added to the desktop's environment (a pixel ratio, say)."""
 
-    def __init__(self, desktop, exe):
+    def __init__(self, desktop, exe, extra_env=None):
         self.log_path = os.path.join(desktop.tmp, "probe.log")
         self.errors = open(self.log_path, "wb")
-        self.process = subprocess.Popen(
-            [exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, env=desktop.env()
-        )
+        env = {**desktop.env(), **(extra_env or {})}
+        self.process = subprocess.Popen([exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, env=env)
         self.program = Program(desktop, self.process, self.log_path)
 
     def ask(self, line):
@@ -50,21 +51,44 @@ class Probe:
         self.errors.close()
 
 
+def device_edge(logical, ratio):
+    """The device pixel a widget's logical edge falls on: Qt rounds each edge of a widget
+    to the nearest device pixel, halves up, and the widget has every pixel between them."""
+    return math.floor(logical * ratio + 0.5)
+
+
 def compare(desktop, probe, what):
-    """Stops the animation, lets the last repaint land, and compares screen and picture."""
+    """Stops the animation, lets the last repaint land, and compares the screen with the
+    picture: the drawing area's pixels on the screen are the picture's, and the pixels just
+    around it are the window's own, none left over from an earlier, larger picture."""
     probe.ask("trigger mnuStop")
     probe.ask("wait 300")
     path = os.path.join(desktop.tmp, "retained.ppm")
-    _, x, y, w, h = probe.ask(f"save {path}").split()
-    x, y, w, h = int(x), int(y), int(w), int(h)
-    retained = read_ppm(path, x, y)
-    shown = desktop.screenshot((x, y, x + w, y + h))
-    if shown.rgb != retained.rgb:
-        differing = sum(1 for i in range(0, len(shown.rgb), 3) if shown.rgb[i : i + 3] != retained.rgb[i : i + 3])
-        look = os.path.join(os.environ.get("TMPDIR", "/tmp"), "retained_picture_shown.png")
-        shown.save_png(look)
-        check(False, f"{what}: {differing} of {w * h} pixels on the screen differ from the picture (shown: {look})")
-    print(f"{what}: the {w} x {h} area on the screen is its picture")
+    _, x, y, ratio, w, h = probe.ask(f"save {path}").split()
+    window_x, window_y, _, _ = desktop.client_geometry(probe.program.window)
+    left = window_x + device_edge(int(x), float(ratio))
+    top = window_y + device_edge(int(y), float(ratio))
+    w, h = int(w), int(h)
+    retained = read_ppm(path, left, top)
+    around = desktop.screenshot((left - 1, top - 1, left + w + 1, top + h + 1))
+    look = os.path.join(os.environ.get("TMPDIR", "/tmp"), "retained_picture_shown.png")
+
+    row = 3 * around.width
+    shown = b"".join(around.rgb[r * row + 3 : r * row + 3 + 3 * w] for r in range(1, h + 1))
+    if shown != retained.rgb:
+        wrong = sum(1 for i in range(0, len(shown), 3) if shown[i : i + 3] != retained.rgb[i : i + 3])
+        around.save_png(look)
+        check(False, f"{what}: {wrong} of {w * h} pixels on the screen differ from the picture (shown: {look})")
+
+    # The window's own colour, from its margin beside the drawing area.
+    own = desktop.screenshot((left - 4, top, left - 3, top + 1)).pixel(left - 4, top)
+    ring = [(px, py) for px in range(left - 1, left + w + 1) for py in (top - 1, top + h)]
+    ring += [(px, py) for py in range(top, top + h) for px in (left - 1, left + w)]
+    wrong = sum(1 for px, py in ring if around.pixel(px, py) != own)
+    if wrong:
+        around.save_png(look)
+        check(False, f"{what}: {wrong} pixels just around the {w} x {h} picture are not the window's colour {own} (shown: {look})")
+    print(f"{what}: the {w} x {h} area on the screen is its picture, the pixels around it the window's")
     probe.ask("trigger mnuStart")
 
 
