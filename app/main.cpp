@@ -5,11 +5,16 @@
 #include "frmMain.h"
 
 int main(int argc, char* argv[]) {
+    // First of all, so that a signal that comes while the application is
+    // built or the settings are read ends the run as Exit does.
+    zentrel::SignalBridge endedByTheDesktop;
     zentrel::StartUp startUp;
     QApplication app(argc, argv);
     startUp.applicationBuilt();
     zentrel::frmMain window;
-    const zentrel::SignalBridge endedByTheDesktop(window);
+    if (!endedByTheDesktop.follow(window)) {
+        return 0;  // ended before the window was shown, its settings saved
+    }
     window.show();
     return app.exec();
 }

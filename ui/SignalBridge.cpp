@@ -33,9 +33,7 @@ void onTerminationSignal(int number) {
 
 }  // namespace
 
-SignalBridge::SignalBridge(frmMain& window) : window_(window) {
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { window_.saveSettings(); });
-
+SignalBridge::SignalBridge() {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;  // the signals keep their usual effect
@@ -43,8 +41,6 @@ SignalBridge::SignalBridge(frmMain& window) : window_(window) {
     readEnd_ = ends[0];
     writeEnd_ = ends[1];
     signalPipe.store(writeEnd_);
-    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &SignalBridge::takeSignals);
 
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         ::sigaction(kSignals[i], nullptr, &previous_[i]);
@@ -57,6 +53,32 @@ SignalBridge::SignalBridge(frmMain& window) : window_(window) {
         handling.sa_flags = SA_RESTART;
         caught_[i] = ::sigaction(kSignals[i], &handling, nullptr) == 0;
     }
+}
+
+SignalBridge::SignalBridge(frmMain& window) : SignalBridge() {
+    follow(window);
+}
+
+bool SignalBridge::follow(frmMain& window) {
+    window_ = &window;
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { window_->saveSettings(); });
+    if (readEnd_ < 0) {
+        return true;
+    }
+    if (takeSignals()) {
+        // Not shown yet: no dialog or menu can be open, and no event loop
+        // runs to take a queued close.
+        ending_ = true;
+        window.endForTheDesktop();
+        return false;
+    }
+    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        if (takeSignals()) {
+            endRun();
+        }
+    });
+    return true;
 }
 
 SignalBridge::~SignalBridge() {
@@ -72,11 +94,14 @@ SignalBridge::~SignalBridge() {
     }
 }
 
-void SignalBridge::takeSignals() {
+// Empties the pipe; true when it held a signal.
+bool SignalBridge::takeSignals() {
+    bool any = false;
     unsigned char bytes[16];
     while (::read(readEnd_, bytes, sizeof bytes) > 0) {
+        any = true;
     }
-    endRun();
+    return any;
 }
 
 // The first signal closes the window; later ones find the close on its way.
@@ -90,13 +115,13 @@ void SignalBridge::endRun() {
     // that opened it. Queued, the close comes after that handler has seen its
     // dialog cancelled and returned, as when the person closes the window.
     QMetaObject::invokeMethod(
-        &window_, [window = &window_] { window->endForTheDesktop(); }, Qt::QueuedConnection);
+        window_, [window = window_] { window->endForTheDesktop(); }, Qt::QueuedConnection);
 }
 
 void SignalBridge::dismissOpenDialogsAndMenus() {
     QList<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != &window_ && w->isVisible()) {
+        if (w != window_ && w->isVisible()) {
             open.append(w);
         }
     }

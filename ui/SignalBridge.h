@@ -10,6 +10,11 @@
 // A signal that was ignored when the program started (as under nohup) stays
 // ignored.
 //
+// The signals are taken from the first moments of the run, before the
+// application and the window are built: one that comes while the settings
+// are read waits in the pipe, and once the window is built it is closed at
+// once, as Exit closes it, before it is ever shown.
+//
 // A session manager's save request saves the settings and leaves the window
 // open. SIGKILL cannot be caught: the settings file is replaced atomically,
 // so a kill at any moment leaves the old file or the new one.
@@ -29,11 +34,19 @@ class SignalBridge : public QObject {
     Q_OBJECT
 
   public:
-    // Ends the window's run on a termination signal, and saves its settings
-    // when the session manager asks for the program's data. One bridge at a time.
+    // Takes the termination signals from now on and holds them until a
+    // window is followed. Needs no application yet. One bridge at a time.
+    SignalBridge();
+    // The same, then follow(window).
     explicit SignalBridge(frmMain& window);
     // Puts back the handling each signal had before.
     ~SignalBridge() override;
+
+    // From now on a termination signal ends the window's run, and the
+    // session manager's request for the program's data saves its settings.
+    // False when a signal has come already: the window has then been closed
+    // as File > Exit closes it, settings saved, and the run is over.
+    bool follow(frmMain& window);
 
     SignalBridge(const SignalBridge&) = delete;
     SignalBridge& operator=(const SignalBridge&) = delete;
@@ -41,11 +54,11 @@ class SignalBridge : public QObject {
     static constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
 
   private:
-    void takeSignals();
+    bool takeSignals();
     void endRun();
     void dismissOpenDialogsAndMenus();
 
-    frmMain& window_;
+    frmMain* window_ = nullptr;
     int readEnd_ = -1;
     int writeEnd_ = -1;
     QSocketNotifier* notifier_ = nullptr;

@@ -41,6 +41,23 @@ TEST_F(EndedByTheDesktop, EachTerminationSignalClosesTheWindowAsExitDoes) {
     }
 }
 
+// A signal while the window is being built (its settings read) waits for
+// the window: it is then closed unshown, as Exit closes it, settings saved.
+TEST_F(EndedByTheDesktop, ASignalBeforeTheWindowIsUpClosesItAtOnceOnceBuilt) {
+    store("MainWidth", "6000");
+    store("Shade", "1");
+    SignalBridge bridge;
+    ASSERT_EQ(std::raise(SIGTERM), 0);  // taken: the test goes on
+    frmMain& built = build();
+    EXPECT_FALSE(isStored("RotateX"));
+    EXPECT_FALSE(bridge.follow(built));
+    EXPECT_FALSE(built.isVisible());
+    EXPECT_FALSE(timer().ticksAllowed());
+    EXPECT_EQ(stored("MainWidth"), "6000");
+    EXPECT_EQ(stored("Shade"), "True");
+    EXPECT_EQ(stored("RotateX"), "True");  // Unload wrote every key
+}
+
 TEST_F(EndedByTheDesktop, ASignalWhileADialogIsOpenCancelsItThenCloses) {
     frmMain window(nullptr, std::make_unique<SettingsStore>(iniPath()));
     window.show();

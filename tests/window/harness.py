@@ -212,6 +212,8 @@ _X11_FUNCTIONS = {
     "XKeysymToKeycode": (ctypes.c_ubyte, [_P, _UL]),
     "XKeycodeToKeysym": (_UL, [_P, _UI, _I]),
     "XSetErrorHandler": (_P, [_X_ERROR_HANDLER]),
+    "XGrabServer": (_I, [_P]),
+    "XUngrabServer": (_I, [_P]),
 }
 _XTEST_FUNCTIONS = {
     "XTestFakeKeyEvent": (_I, [_P, _UI, _I, _UL]),
@@ -433,6 +435,16 @@ class Xlib:
     def resize(self, window, width, height):
         self.lib.XResizeWindow(self.dpy, window, width, height)
         self.flush()
+
+    def grab_server(self):
+        """Holds every other client's requests until ungrab_server: a program starting
+        meanwhile waits in its first round trip to the server."""
+        self.lib.XGrabServer(self.dpy)
+        self.lib.XSync(self.dpy, 0)
+
+    def ungrab_server(self):
+        self.lib.XUngrabServer(self.dpy)
+        self.lib.XSync(self.dpy, 0)
 
     def iconify(self, window):
         check(self.lib.XIconifyWindow(self.dpy, window, 0), "XIconifyWindow")
