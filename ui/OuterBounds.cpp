@@ -22,47 +22,36 @@ int bottomOf(const QRect& r) {
 
 }  // namespace
 
-QPoint leastMoveIntoReach(const QRect& outer, const Grip& grip, const QList<QRect>& areas) {
+bool withinReach(const QRect& outer, const Grip& grip, const QList<QRect>& areas) {
     const QRect& title = grip.firstTitle;
     const int band = std::max(grip.titleBar, title.isEmpty() ? 0 : bottomOf(title));
-    const auto across = [&](const QRect& area) {
-        return std::min({kGrabWidth, outer.width(), area.width()});
-    };
-    const auto down = [&](const QRect& area) {
-        return std::min({band, outer.height(), area.height()});
-    };
-    const bool within = std::any_of(areas.begin(), areas.end(), [&](const QRect& area) {
+    return std::any_of(areas.begin(), areas.end(), [&](const QRect& area) {
+        const int across = std::min({kGrabWidth, outer.width(), area.width()});
+        const int down = std::min({band, outer.height(), area.height()});
         const int shown = std::min(rightOf(outer), rightOf(area)) - std::max(outer.x(), area.x());
-        return !area.isEmpty() && shown >= across(area) && outer.y() >= area.y() &&
-               outer.y() + down(area) <= bottomOf(area);
+        return !area.isEmpty() && shown >= across && outer.y() >= area.y() &&
+               outer.y() + down <= bottomOf(area);
     });
-    if (within) {
-        return QPoint();
-    }
-    std::optional<QPoint> least;
+}
+
+QRect ontoNearestArea(const QRect& outer, const QList<QRect>& areas) {
+    std::optional<QRect> nearest;
     std::int64_t leastSquare = 0;
     for (const QRect& area : areas) {
         if (area.isEmpty()) {
             continue;
         }
-        // The left edges that show enough of the band across, and the first
-        // title whole; the top edges that show all of the band's height.
-        int leftMost = area.x() + across(area) - outer.width();
-        int rightMost = rightOf(area) - across(area);
-        if (!title.isEmpty()) {
-            leftMost = std::max(leftMost, area.x() - title.x());
-            rightMost = std::max(leftMost, std::min(rightMost, rightOf(area) - rightOf(title)));
-        }
-        const int x = std::clamp(outer.x(), leftMost, rightMost);
-        const int y = std::clamp(outer.y(), area.y(), bottomOf(area) - down(area));
-        const QPoint by(x - outer.x(), y - outer.y());
-        const std::int64_t square = std::int64_t{by.x()} * by.x() + std::int64_t{by.y()} * by.y();
-        if (!least || square < leastSquare) {
-            least = by;
-            leastSquare = square;
+        const QSize size = outer.size().boundedTo(area.size());
+        const int x = std::clamp(outer.x(), area.x(), rightOf(area) - size.width());
+        const int y = std::clamp(outer.y(), area.y(), bottomOf(area) - size.height());
+        const std::int64_t dx = x - outer.x();
+        const std::int64_t dy = y - outer.y();
+        if (!nearest || dx * dx + dy * dy < leastSquare) {
+            nearest = QRect(QPoint(x, y), size);
+            leastSquare = dx * dx + dy * dy;
         }
     }
-    return least.value_or(QPoint());
+    return nearest.value_or(outer);
 }
 
 QSize sizeWithinReach(const QSize& outer, const QList<QRect>& areas) {
@@ -226,10 +215,11 @@ void OuterBounds::bringWithinReach() {
         areas.append(screen->availableGeometry());
     }
     const QRect outer = window_.frameGeometry();
-    const QSize size = sizeWithinReach(outer.size(), areas);
-    const QPoint by = platformPlacesWindows()
-                          ? leastMoveIntoReach(QRect(outer.topLeft(), size), grip(), areas)
-                          : QPoint();
+    QRect mended(outer.topLeft(), sizeWithinReach(outer.size(), areas));
+    // Where the platform places no window, no place can be mended.
+    if (platformPlacesWindows() && !withinReach(mended, grip(), areas)) {
+        mended = ontoNearestArea(outer, areas);
+    }
     const TwipsScale s = scale();
     const auto mend = [&](Bound b, int was, int px) {
         if (px != was) {
@@ -237,11 +227,11 @@ void OuterBounds::bringWithinReach() {
             written_[b] = WrittenBound{true, across ? s.fromPixelsX(px) : s.fromPixelsY(px), px};
         }
     };
-    mend(kWidth, outer.width(), size.width());
-    mend(kHeight, outer.height(), size.height());
-    mend(kLeft, outer.x(), outer.x() + by.x());
-    mend(kTop, outer.y(), outer.y() + by.y());
-    if (size != outer.size() || !by.isNull()) {
+    mend(kWidth, outer.width(), mended.width());
+    mend(kHeight, outer.height(), mended.height());
+    mend(kLeft, outer.x(), mended.x());
+    mend(kTop, outer.y(), mended.y());
+    if (mended != outer) {
         apply();
     }
 }

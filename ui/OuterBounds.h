@@ -36,12 +36,15 @@ struct Grip {
     QRect firstTitle;  // empty without a menu bar
 };
 
-// Zero when one of `areas` shows a piece of the window's top band (the title
+// True when one of `areas` shows a piece of the window's top band (the title
 // bar, and the menu bar down to its first title) kGrabWidth wide, or as wide
-// as the window when it is narrower, and as high as the band. Otherwise the
-// least move after which one area shows such a piece and the whole first
-// title; zero when there is no area.
-QPoint leastMoveIntoReach(const QRect& outer, const Grip& grip, const QList<QRect>& areas);
+// as the window when it is narrower, and as high as the band.
+bool withinReach(const QRect& outer, const Grip& grip, const QList<QRect>& areas);
+
+// Where a window out of reach is brought: wholly onto the area it needs the
+// least move to stand wholly on, shrunk first to that area's size where it
+// is larger. Unchanged when there is no area.
+QRect ontoNearestArea(const QRect& outer, const QList<QRect>& areas);
 
 // `outer` shrunk to the largest of `areas` when it fits in none of them;
 // unchanged when it fits in one, or there is no area.
@@ -74,11 +77,12 @@ class OuterBounds {
     // For the widget's show and move events.
     void followFrame();
 
-    // Shrinks and moves the window, each by the least that will do, when no
-    // screen's available area could take its outer size or show enough of
-    // its title bar to grab it (the screens as they are now: one unplugged
-    // since the bounds were stored counts for nothing). Bounds that leave the
-    // window within reach stay exactly as written.
+    // Shrinks a window that no screen's available area could take to the
+    // largest area; then, when no area shows enough of its title bar to grab
+    // it, brings it wholly onto the nearest area, shrunk to that area first
+    // where larger (the screens as they are now: one unplugged since the
+    // bounds were stored counts for nothing). A place within reach stays
+    // exactly as written, partly off the screens included.
     void bringWithinReach();
 
   private:

@@ -193,8 +193,40 @@ TEST(OuterBoundsOfAPlainWidget, ReadBackAsWrittenAndRefuseWhatItCannotTake) {
 // Pixels. A title bar 20 high, and under it, past a border of 1, the first
 // title 35 x 19: the band is 40 high.
 
-TEST(Reach, TheLeastMoveThatShowsEnoughOfTheTitleBarToGrabAndTheFirstTitle) {
+TEST(Reach, EnoughOfTheTitleBarToGrabAndTheBandsFullHeightShow) {
     const Grip grip{20, QRect(1, 21, 35, 19)};
+    const QRect desk(0, 0, 1600, 1200);
+    const QRect belowPanel(0, 30, 1600, 1170);
+    const struct {
+        const char* what;
+        QList<QRect> areas;
+        QRect outer;
+        bool within;
+    } cases[] = {
+        {"inside", {desk}, {100, 100, 334, 400}, true},
+        {"partly off the left", {desk}, {-200, 100, 334, 400}, true},
+        {"partly off the right", {desk}, {1500, 100, 334, 400}, true},
+        {"all but the band below the bottom", {desk}, {100, 1160, 334, 400}, true},
+        {"48 px across show", {desk}, {-286, 100, 334, 400}, true},
+        {"47 px across show", {desk}, {-287, 100, 334, 400}, false},
+        {"47 px across show on the right", {desk}, {1553, 100, 334, 400}, false},
+        {"one row of the title bar above the top", {desk}, {100, -1, 334, 400}, false},
+        {"one row of the band below the bottom", {desk}, {100, 1161, 334, 400}, false},
+        {"narrower than a grab, all of it shows", {desk}, {0, 100, 30, 400}, true},
+        {"narrower than a grab, part of it shows", {desk}, {-10, 100, 30, 400}, false},
+        {"on a screen unplugged since", {desk}, {2000, 100, 334, 400}, false},
+        {"under a panel", {belowPanel}, {100, 10, 334, 400}, false},
+        {"no screen at all", {}, {100, 100, 334, 400}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withinReach(c.outer, grip, c.areas), c.within) << c.what;
+    }
+    // Without a menu bar only the title bar counts.
+    EXPECT_TRUE(withinReach({100, 1180, 334, 400}, Grip{20, QRect()}, {desk}));
+    EXPECT_FALSE(withinReach({100, 1181, 334, 400}, Grip{20, QRect()}, {desk}));
+}
+
+TEST(Reach, AWindowOutOfReachComesWhollyOntoTheNearestScreenShrunkToIt) {
     const QRect desk(0, 0, 1600, 1200);
     const QRect right(1600, 0, 1280, 1024);  // lower than the one beside it
     const QRect belowPanel(0, 30, 1600, 1170);
@@ -202,32 +234,27 @@ TEST(Reach, TheLeastMoveThatShowsEnoughOfTheTitleBarToGrabAndTheFirstTitle) {
         const char* what;
         QList<QRect> areas;
         QRect outer;
-        QPoint move;
+        QRect mended;
     } cases[] = {
-        {"inside", {desk}, {100, 100, 334, 400}, {0, 0}},
-        {"partly off the left", {desk}, {-200, 100, 334, 400}, {0, 0}},
-        {"partly off the right", {desk}, {1500, 100, 334, 400}, {0, 0}},
-        {"all but the band below the bottom", {desk}, {100, 1160, 334, 400}, {0, 0}},
-        {"48 px across show", {desk}, {-286, 100, 334, 400}, {0, 0}},
-        {"47 px across show: the first title comes in", {desk}, {-287, 100, 334, 400}, {286, 0}},
-        {"47 px across show on the right", {desk}, {1553, 100, 334, 400}, {-1, 0}},
-        {"one row of the title bar above the top", {desk}, {100, -1, 334, 400}, {0, 1}},
-        {"one row of the band below the bottom", {desk}, {100, 1161, 334, 400}, {0, -1}},
-        {"far up and left", {desk}, {-2000, -2000, 334, 400}, {1999, 2000}},
-        {"far down and right", {desk}, {4000, 4000, 334, 400}, {-2448, -2840}},
-        {"narrower than a grab: all of it", {desk}, {-10, 100, 30, 400}, {10, 0}},
-        {"the nearer of two screens", {desk, right}, {2000, 1100, 334, 400}, {0, -116}},
-        {"a screen unplugged since", {desk}, {2000, 100, 334, 400}, {-448, 0}},
-        {"under a panel", {belowPanel}, {100, 10, 334, 400}, {0, 20}},
-        {"no screen at all", {}, {-2000, -2000, 334, 400}, {0, 0}},
+        {"far up and left", {desk}, {-2000, -2000, 334, 400}, {0, 0, 334, 400}},
+        {"far down and right", {desk}, {4000, 4000, 334, 400}, {1266, 800, 334, 400}},
+        {"47 px across show", {desk}, {-287, 100, 334, 400}, {0, 100, 334, 400}},
+        {"one row above the top", {desk}, {100, -1, 334, 400}, {100, 0, 334, 400}},
+        {"on a screen unplugged since", {desk}, {2000, 100, 334, 400}, {1266, 100, 334, 400}},
+        {"under a panel", {belowPanel}, {100, 10, 334, 400}, {100, 30, 334, 400}},
+        // Nearer the right screen: 476 px up onto it, against 734 left and 300 up.
+        {"the nearer of two screens", {desk, right}, {2000, 1100, 334, 400}, {2000, 624, 334, 400}},
+        // Shrunk to the right screen it is nearer, not to the larger one.
+        {"larger than the nearer screen",
+         {desk, right},
+         {1700, -500, 1500, 1100},
+         {1600, 0, 1280, 1024}},
+        {"larger than the only screen", {desk}, {-30000, 1200, 2000, 500}, {0, 700, 1600, 500}},
+        {"no screen at all", {}, {-2000, -2000, 334, 400}, {-2000, -2000, 334, 400}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(leastMoveIntoReach(c.outer, grip, c.areas), c.move) << c.what;
+        EXPECT_EQ(ontoNearestArea(c.outer, c.areas), c.mended) << c.what;
     }
-    // Without a menu bar only the title bar counts.
-    EXPECT_EQ(leastMoveIntoReach({-2000, -2000, 334, 400}, Grip{20, QRect()}, {desk}),
-              QPoint(1714, 2000));
-    EXPECT_EQ(leastMoveIntoReach({100, 1181, 334, 400}, Grip{20, QRect()}, {desk}), QPoint(0, -1));
 }
 
 TEST(Reach, ASizeNoScreenCouldTakeShrinksToTheLargest) {
@@ -255,14 +282,14 @@ TEST(Reach, ASizeNoScreenCouldTakeShrinksToTheLargest) {
 TEST_F(Resize, StoredBoundsOutOfReachAreMendedAndSavedMendedTheRestAsStored) {
     const struct {
         const char *left, *top, *width, *height;
-        float wantLeft, wantTop, wantWidth, wantHeight;  // left NaN: the first title at 0
+        float wantLeft, wantTop, wantWidth, wantHeight;
     } cases[] = {
         {"-2992.5", "3000", "5000", "6000", -2992.5f, 3000, 5000, 6000},  // partly off
         {"11000", "7000", "5000", "6000", 11000, 7000, 5000, 6000},       // mostly off
-        {"-30000", "-30000", "5000", "6000", NAN, 0, 5000, 6000},
-        {"60000", "-15", "5000", "6000", 11280, 0, 5000, 6000},  // a pixel above
-        {"1200", "1200", "100000", "100000", 1200, 1200, 12000, 12000},
-        {"-30000", "1200", "100000", "1000", NAN, 1200, 12000, 1000},
+        {"-30000", "-30000", "5000", "6000", 0, 0, 5000, 6000},
+        {"60000", "-15", "5000", "6000", 7005, 0, 5000, 6000},  // a pixel above: 800 - 333 px
+        {"1200", "1200", "100000", "100000", 1200, 1200, 12000, 12000},  // within reach
+        {"-30000", "1200", "100000", "1000", 0, 1200, 12000, 1000},
     };
     ASSERT_EQ(QGuiApplication::screens().size(), 1);
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
@@ -273,34 +300,27 @@ TEST_F(Resize, StoredBoundsOutOfReachAreMendedAndSavedMendedTheRestAsStored) {
         store("MainWidth", c.width);
         store("MainHeight", c.height);
         build();
-        const float wantLeft = std::isnan(c.wantLeft) ? window().Left() : c.wantLeft;
-        if (std::isnan(c.wantLeft)) {
-            const QMenuBar& bar = *window().menuBar();
-            const QRect file = bar.actionGeometry(menu("mnuFile").menuAction());
-            EXPECT_EQ(bar.mapToGlobal(file.topLeft()).x(), 0);
-        }
-        EXPECT_EQ(window().Left(), wantLeft);
+        EXPECT_EQ(window().Left(), c.wantLeft);
         EXPECT_EQ(window().Top(), c.wantTop);
         EXPECT_EQ(window().Width(), c.wantWidth);
         EXPECT_EQ(window().Height(), c.wantHeight);
         window().close();
-        EXPECT_EQ(stored("MainLeft"), formatSingle(wantLeft));
+        EXPECT_EQ(stored("MainLeft"), formatSingle(c.wantLeft));
         EXPECT_EQ(stored("MainTop"), formatSingle(c.wantTop));
         EXPECT_EQ(stored("MainWidth"), formatSingle(c.wantWidth));
         EXPECT_EQ(stored("MainHeight"), formatSingle(c.wantHeight));
     }
 }
 
-TEST_F(Resize, AWindowStoredBelowTheScreenOpensWithItsMenuBarAtTheBottom) {
+TEST_F(Resize, AWindowStoredBelowTheScreenOpensWhollyOnItsBottom) {
     store("MainLeft", "6000");
     store("MainTop", "60000");
     open();
-    const QMenuBar& bar = *window().menuBar();
-    EXPECT_EQ(bar.mapToGlobal(QPoint(0, bar.height())).y(), 800);
+    EXPECT_EQ(window().frameGeometry().bottom(), 799);
     EXPECT_EQ(window().Left(), 6000.0f);
+    EXPECT_EQ(window().Top(), 6000.0f);  // 800 - 400 px
     trigger("mnuExit");
-    EXPECT_EQ(stored("MainTop"), formatSingle(window().Top()));
-    EXPECT_LT(window().Top(), 12000.0f);
+    EXPECT_EQ(stored("MainTop"), "6000");
 }
 
 }  // namespace

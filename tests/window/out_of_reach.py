@@ -1,11 +1,11 @@
 """A stored place or size that would leave the window out of reach is mended when the
-window opens, and saved mended; one that leaves it partly off the screen but within reach
-opens there again and is stored as it was. The title bar's height, which decides what is
+window opens, and saved mended: the whole window is brought onto the screen, shrunk first
+when larger; one that leaves it partly off the screen but within reach opens there again
+and is stored as it was. The title bar's height, which decides what is
 within reach, exists only under a window manager."""
 
 from harness import Desktop, TWIPS_PER_PIXEL, check, close_by_window_manager, main, wait_for
 
-GRAB = 48  # pixels of title bar across that a person needs to take hold of it
 GEOMETRY_KEYS = ("MainLeft", "MainTop", "MainWidth", "MainHeight")
 
 
@@ -47,25 +47,31 @@ def test(exe):
         check(outer == (-100, 800, 333, 400), f"partly off: opened at {outer}")
         check(saved == ("-1500", "12000", "5000", "6000"), f"partly off: stored as {saved}")
 
-        # Far up and left: moved the least that shows the title bar and the menu bar's
-        # first title, which stands a few pixels in from the left edge; the title bar
-        # can then be taken hold of and dragged.
+        # Far up and left: brought wholly onto the screen, at its top left corner; the
+        # title bar can then be taken hold of and dragged.
         outer, (_, _, title, _), saved = run(desktop, exe, ("-30000", "-30000", "5000", "6000"),
                                              drag=(200, 150))
-        left, top = outer[:2]
-        check(title > 0 and -20 <= left < 0 and top == 0, f"far up and left: opened at {outer}")
-        check(saved == twips((left + 200, top + 150)) + ("5000", "6000"),
-              f"far up and left: stored after the drag as {saved}")
+        check(title > 0 and outer == (0, 0, 333, 400), f"far up and left: opened at {outer}")
+        check(saved == twips((200, 150)) + ("5000", "6000"), f"far up and left: stored after the drag as {saved}")
 
-        # Far down and right: the title bar and the menu bar stand at the bottom right.
-        outer, (_, _, title, _), saved = run(desktop, exe, ("60000", "60000", "5000", "6000"))
-        left, top = outer[:2]
-        check(left == width - GRAB, f"far down and right: opened at {outer}")
-        check(height - 60 <= top + title <= height - 15,
-              f"far down and right: the title bar ends at {top + title}, the screen at {height}")
+        # Stored on a monitor right of this one that is gone: wholly onto this one, at its
+        # right edge, at the stored height.
+        outer, _, saved = run(desktop, exe, ("24000", "3000", "5000", "6000"))
+        check(outer == (width - 333, 200, 333, 400), f"on a monitor that is gone: opened at {outer}")
+        check(saved == twips(outer[:2]) + ("5000", "6000"), f"on a monitor that is gone: stored as {saved}")
+
+        # Far down and right: wholly onto the screen, in its bottom right corner.
+        outer, _, saved = run(desktop, exe, ("60000", "60000", "5000", "6000"))
+        check(outer == (width - 333, height - 400, 333, 400), f"far down and right: opened at {outer}")
         check(saved == twips(outer[:2]) + ("5000", "6000"), f"far down and right: stored as {saved}")
 
-        # Larger than the screen: as large as the screen, at the stored place.
+        # Out of reach and larger than the screen: as large as the screen, on it.
+        outer, _, saved = run(desktop, exe, ("-30000", "1200", "100000", "100000"))
+        check(outer == (0, 0, width, height), f"out of reach and too large: opened at {outer}")
+        check(saved == ("0", "0") + twips((width, height)), f"out of reach and too large: stored as {saved}")
+
+        # Larger than the screen but within reach: as large as the screen, at the stored
+        # place.
         outer, _, saved = run(desktop, exe, ("1200", "1200", "100000", "100000"))
         check(outer == (80, 80, width, height), f"too large: opened at {outer}")
         check(saved == ("1200", "1200") + twips((width, height)), f"too large: stored as {saved}")
