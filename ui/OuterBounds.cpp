@@ -183,8 +183,12 @@ void OuterBounds::followFrame() {
 }
 
 bool OuterBounds::platformPlacesWindows() {
+    return placesWindows(QGuiApplication::platformName());
+}
+
+bool OuterBounds::placesWindows(const QString& platformName) {
     // Qt names its Wayland platforms "wayland", "wayland-egl" and so on.
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !platformName.startsWith(QLatin1String("wayland"));
 }
 
 Grip OuterBounds::grip() const {

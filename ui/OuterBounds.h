@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <array>
 
 #include "Twips.h"
@@ -73,6 +74,8 @@ class OuterBounds {
     // False on a platform that neither reports nor applies the positions of
     // top-level windows (Wayland), where a written place has no effect.
     static bool platformPlacesWindows();
+    // The same for the platform Qt names so.
+    static bool placesWindows(const QString& platformName);
 
     // For the widget's show and move events.
     void followFrame();

@@ -276,6 +276,18 @@ TEST(Reach, ASizeNoScreenCouldTakeShrinksToTheLargest) {
     }
 }
 
+// Every one of Qt's Wayland platforms leaves the place alone, whatever its
+// client buffers; every other platform places windows.
+TEST(Reach, NoWaylandPlatformPlacesWindowsEveryOtherDoes) {
+    for (const char* wayland :
+         {"wayland", "wayland-egl", "wayland-brcm", "wayland-xcomposite-egl"}) {
+        EXPECT_FALSE(OuterBounds::placesWindows(QString::fromLatin1(wayland))) << wayland;
+    }
+    for (const char* other : {"xcb", "offscreen", "eglfs", "vnc", "windows", "cocoa"}) {
+        EXPECT_TRUE(OuterBounds::placesWindows(QString::fromLatin1(other))) << other;
+    }
+}
+
 // On the offscreen platform's one 800 x 800 screen. The window is not shown:
 // that platform nudges a window whose left edge lies off the screen once it
 // shows, which a window manager does not.

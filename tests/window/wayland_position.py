@@ -1,9 +1,11 @@
 """Under a Wayland compositor, which neither tells a window where it is nor lets it choose,
 the program leaves the stored place exactly as it read it, and still saves the size and
-the marks. The compositor is weston's headless backend, started here with a runtime
+the marks, on each of Qt's Wayland platforms ("wayland" and "wayland-egl"). The window's
+app id is the name of the program's desktop entry, without ".desktop". The compositor is weston's headless backend, started here with a runtime
 folder and a socket of its own."""
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -64,58 +66,76 @@ def stop(process):
             process.wait()
 
 
-def test(exe):
-    if not shutil.which("weston"):
-        print("SKIPPED: weston is not installed (./dev test installs it)")
-        sys.exit(SKIP)
-    tmp = tempfile.mkdtemp(prefix="zentrel-wayland-")
-    weston = program = None
+def desktop_entry_name():
+    """The desktop entry's file name without ".desktop": the app id compositors are to see."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "desktop")
+    entries = [name for name in os.listdir(folder) if name.endswith(".desktop")]
+    check(len(entries) == 1, f"expected one desktop entry in {folder}: {entries}")
+    return entries[0][: -len(".desktop")]
+
+
+def run_on(exe, platform, tmp, runtime, socket):
+    """One run on one of Qt's Wayland platforms, closed by SIGTERM; the settings saved and
+    the app id the window gave the compositor."""
+    config = os.path.join(tmp, "config")
+    settings = os.path.join(config, "Zentrel", "Zentrel.conf")
+    write_settings_file(settings, PLANTED)
+    env = {
+        key: value for key, value in os.environ.items()
+        if key not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")
+    }  # fmt: skip
+    env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM=platform,
+               XDG_CONFIG_HOME=config, HOME=tmp, WAYLAND_DEBUG="client")
+    log_path = os.path.join(tmp, f"program-{platform}.log")
+    with open(log_path, "wb") as log:
+        program = subprocess.Popen([exe], env=env, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL)
     try:
-        runtime = os.path.join(tmp, "runtime")
-        os.mkdir(runtime, 0o700)
-        config = os.path.join(tmp, "config")
-        settings = os.path.join(config, "Zentrel", "Zentrel.conf")
-        write_settings_file(settings, PLANTED)
-        weston, socket = start_weston(tmp, runtime)
-
-        env = {
-            key: value for key, value in os.environ.items()
-            if key not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")
-        }  # fmt: skip
-        env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
-                   XDG_CONFIG_HOME=config, HOME=tmp, WAYLAND_DEBUG="client")
-        log_path = os.path.join(tmp, "program.log")
-        with open(log_path, "wb") as log:
-            program = subprocess.Popen([exe], env=env, stdout=log, stderr=subprocess.STDOUT,
-                                       stdin=subprocess.DEVNULL)
-
         def log():
             with open(log_path, errors="replace") as f:
                 return f.read()
 
         def shown():
-            check(program.poll() is None, f"the program ended early:\n{log()[-4000:]}")
+            check(program.poll() is None, f"{platform}: the program ended early:\n{log()[-4000:]}")
             text = log()
             configured = text.find("ack_configure")
             return configured >= 0 and text.find(".attach(", configured) >= 0
 
         # The window is up once it has answered the compositor's first configure and
         # handed it a picture; a few more frames follow before it is closed.
-        wait_for("the window shown under weston", shown)
+        wait_for(f"the window shown under weston on {platform}", shown)
         time.sleep(0.3)
         program.send_signal(signal.SIGTERM)
         status = program.wait(20)
-        check(status == 0, f"exit status {status}:\n{log()[-4000:]}")
-
-        saved = read_settings_file(settings)
-        for key, text in SAVED.items():
-            check(saved.get(key) == text, f"{key} stored as {saved.get(key)!r}, expected {text!r}\n{saved}")
-        print(f"under weston: place kept as {saved['MainLeft']}, {saved['MainTop']}; "
-              f"size {saved['MainWidth']} x {saved['MainHeight']} and marks saved")
+        check(status == 0, f"{platform}: exit status {status}:\n{log()[-4000:]}")
+        return read_settings_file(settings), re.findall(r'set_app_id\("([^"]*)"\)', log())
     finally:
-        if program is not None and program.poll() is None:
+        if program.poll() is None:
             program.kill()
             program.wait()
+
+
+def test(exe):
+    if not shutil.which("weston"):
+        print("SKIPPED: weston is not installed (./dev test installs it)")
+        sys.exit(SKIP)
+    app_id = desktop_entry_name()
+    tmp = tempfile.mkdtemp(prefix="zentrel-wayland-")
+    weston = None
+    try:
+        runtime = os.path.join(tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        weston, socket = start_weston(tmp, runtime)
+        # Qt names a Wayland platform by its client buffers too: each is Wayland.
+        for platform in ("wayland", "wayland-egl"):
+            saved, app_ids = run_on(exe, platform, tmp, runtime, socket)
+            for key, text in SAVED.items():
+                check(saved.get(key) == text,
+                      f"{platform}: {key} stored as {saved.get(key)!r}, expected {text!r}\n{saved}")
+            check(app_ids == [app_id], f"{platform}: the window gave the app ids {app_ids}, not {app_id!r}")
+            print(f"under weston on {platform}: place kept as {saved['MainLeft']}, {saved['MainTop']}; "
+                  f"size {saved['MainWidth']} x {saved['MainHeight']} and marks saved; app id {app_id}")
+    finally:
         if weston is not None:
             stop(weston)
         shutil.rmtree(tmp, ignore_errors=True)
