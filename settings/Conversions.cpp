@@ -6,20 +6,23 @@
 #include <iterator>
 #include <limits>
 #include <system_error>
+#include <type_traits>
+
+#include "FloatText.h"
 
 #include "NoWidthCharacters.h"
 
 namespace zentrel {
 namespace {
 
-// A number's text as the grammar found it: what from_chars is to convert, and
-// the little that from_chars does not say (which end of the range a refusal
+// A number's text as the grammar found it: what is to be converted, and
+// the little that the conversion does not say (which end of the range a refusal
 // is at, and whether the number is zero, however large its exponent).
 struct DecimalText {
     bool negative = false;
     bool zero = true;         // every digit is 0
     std::int64_t order = 0;   // the value is below 10^order and, unless zero, at least 10^(order-1)
-    std::string_view number;  // the text for from_chars: sign and digits, without a '+'
+    std::string_view number;  // the text to convert: sign and digits, without a '+'
 };
 
 // Far beyond any exponent that can matter, yet far from overflowing int64
@@ -251,27 +254,27 @@ ParseResult<T> failure(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-// The number converted by from_chars. From a value out of its range,
-// from_chars reports both ends alike: a number below 1 can only have
+// The number converted to the nearest T. From a value out of its range, the
+// conversion reports both ends alike: a number below 1 can only have
 // underflowed, and is 0.
 template <typename T>
 ParseResult<T> convert(const DecimalText& d, std::string_view text) {
-    T value = 0;
-    const char* const end = d.number.data() + d.number.size();
-    const auto [ptr, ec] = std::from_chars(d.number.data(), end, value, std::chars_format::general);
-    if (ptr != end) {
-        return failure<T>(notANumber(text));
+    FloatRead<T> read{};
+    if constexpr (std::is_same_v<T, float>) {
+        read = readFloat(d.number);
+    } else {
+        read = readDouble(d.number);
     }
-    if (ec == std::errc::result_out_of_range) {
+    if (read.error == std::errc::result_out_of_range) {
         if (d.order <= 0) {
             return {d.negative ? -T{0} : T{0}, {}};
         }
         return failure<T>(tooLarge(text, d.negative));
     }
-    if (ec != std::errc()) {
+    if (read.error != std::errc()) {
         return failure<T>(notANumber(text));
     }
-    return {value, {}};
+    return {read.value, {}};
 }
 
 }  // namespace
@@ -355,18 +358,14 @@ std::optional<bool> parseMark(std::string_view text) {
 
 std::string formatSingle(float value) {
     if (std::isnan(value)) {
-        return "nan";  // to_chars would write "-nan" for a NaN with its sign bit set
+        return "nan";  // not "-nan" for a NaN with its sign bit set
     }
     // Plain digits where a person reads them best ("100000", not "1e+05");
     // exponent form only for the very small and the very large. Either way the
     // fewest digits that read back as the same float.
     const float magnitude = std::fabs(value);
     const bool plain = value == 0 || (magnitude >= 1e-5f && magnitude < 1e16f);
-    char buffer[64];
-    const auto result =
-        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-              : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return writeShortest(value, plain ? FloatNotation::Fixed : FloatNotation::Scientific);
 }
 
 std::string formatInt32(std::int32_t value) {
