@@ -1,75 +1,56 @@
-// The settings reader on arbitrary file contents: whatever is in the file, a
-// read applies values the window can take and never crashes.
-#include <unistd.h>
-
-#include <QDir>
-#include <QFile>
-#include <QString>
-#include <array>
-#include <cmath>
+// The settings procedure on arbitrary stored texts, with no file and no Qt:
+// whatever the store holds, a read applies values the window can take and
+// never crashes, and what a save writes reads back as the same window. The
+// input is read as lines of key=text, so that a settings file serves as a seed.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
-#include <string>
+#include <cstring>
+#include <string_view>
 
+#include "FuzzWindow.h"
+#include "MemorySettingsStore.h"
 #include "Settings.h"
-#include "SettingsStore.h"
 
 using namespace zentrel;
+using fuzz::Window;
 
 namespace {
 
-struct Window : SettingsTarget {
-    float left = 0, top = 0, width = 1, height = 1;
-    std::array<bool, kMarkCount> marks{};
-    float Left() const override { return left; }
-    float Top() const override { return top; }
-    float Width() const override { return width; }
-    float Height() const override { return height; }
-    static bool usable(float v) { return std::isfinite(v) && std::fabs(v) < 1e7f; }
-    bool setLeft(float v) override { return usable(v) && (left = v, true); }
-    bool setTop(float v) override { return usable(v) && (top = v, true); }
-    bool setWidth(float v) override { return usable(v) && v > 0 && (width = v, true); }
-    bool setHeight(float v) override { return usable(v) && v > 0 && (height = v, true); }
-    int WindowState() const override { return 0; }
-    float POV() const override { return 1; }
-    float DeltaTheta() const override { return 1; }
-    std::int32_t Interval() const override { return 1; }
-    bool Checked(Mark m) const override { return marks[indexOf(m)]; }
-    void setChecked(Mark m, bool v) override { marks[indexOf(m)] = v; }
-    void settingsFailed(const std::string& message) override {
-        if (message.empty())
-            std::abort();  // a failure always says what it was
+MemorySettingsStore::Texts textsOf(std::string_view input) {
+    MemorySettingsStore::Texts texts;
+    while (!input.empty()) {
+        const std::size_t end = std::min(input.find('\n'), input.size());
+        const std::string_view line = input.substr(0, end);
+        if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
+            texts[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 1));
+        }
+        input.remove_prefix(std::min(end + 1, input.size()));
     }
-};
+    return texts;
+}
 
-QString scratchFile() {
-    const QString dir = QDir::tempPath() + "/zentrel-fuzz-" + QString::number(getpid());
-    QDir().mkpath(dir);
-    return dir + "/Zentrel.conf";
+bool sameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QString path = scratchFile();
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
-    SettingsStore store(path);
+    MemorySettingsStore store(textsOf({reinterpret_cast<const char*>(data), size}));
     Window w;
-    std::cerr.setstate(std::ios::failbit);  // the report of every damaged file
     Settings("get", w, store);
-    std::cerr.clear();
-    if (!store.keptAs().empty()) {
-        QFile::remove(QString::fromStdString(store.keptAs()));  // one at a time, not thousands
-    }
     if (!Window::usable(w.left) || !Window::usable(w.top) || !(w.width > 0) || !(w.height > 0)) {
         std::abort();
     }
     (void)webHost(store);
+    Settings("save", w, store);
+    Window again;
+    Settings("get", again, store);
+    if (!sameBits(again.left, w.left) || !sameBits(again.top, w.top) ||
+        !sameBits(again.width, w.width) || !sameBits(again.height, w.height) ||
+        again.marks != w.marks) {
+        std::abort();
+    }
     return 0;
 }

@@ -1,80 +1,46 @@
-// The per-user settings store: texts under the group "Settings" of the
-// application "Zentrel", kept by QSettings in the platform's native per-user
-// format (on Linux $XDG_CONFIG_HOME/Zentrel/Zentrel.conf, under ~/.config
-// when XDG_CONFIG_HOME is not set or is not an absolute path). QSettings
-// replaces the file atomically when it writes, so a failed or interrupted
-// write never leaves a half-written file behind.
+// Where the settings are kept from one run to the next: texts under keys.
+// Each front end brings its own store; the settings procedure needs no more
+// of it than this.
 #pragma once
 
-#include <QSettings>
-#include <QString>
-#include <cstdint>
 #include <string>
 
 namespace zentrel {
 
-// The web page's host when the store names none.
-inline constexpr char kDefaultWebHost[] = "www.zentrel.example";
-
 class SettingsStore {
   public:
-    // The real per-user store.
-    SettingsStore();
-    // A given file in the same format, for tests and tools.
-    explicit SettingsStore(const QString& iniPath);
-
+    virtual ~SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // The stored text of the key, or defaultText when the key is missing or
     // holds something that is not text.
-    std::string GetSetting(const std::string& key, const std::string& defaultText) const;
-    // Stores the text under the key; it reaches the file at the next flush.
-    void SaveSetting(const std::string& key, const std::string& text);
+    virtual std::string GetSetting(const std::string& key,
+                                   const std::string& defaultText) const = 0;
+    // Stores the text under the key; it is kept from the next flush on.
+    virtual void SaveSetting(const std::string& key, const std::string& text) = 0;
 
-    // Writes what was saved. False, with the reason in *why when why is not
-    // null, when it could not be written: "<file> is a folder, not a file",
-    // "<folder> is a file, not a folder" or "<file> could not be written".
-    bool flush(std::string* why);
-    // False when the file exists but could not be read or parsed in full.
-    // Keys that could be parsed are still read; the rest read as missing.
-    bool readable() const;
-    // Why not: "<file> is a folder, not a file", "<file> could not be read" or
-    // "<file> is damaged"; empty when the file was read in full.
-    std::string unreadableReason() const;
-    // A damaged file is renamed as it is opened, to <file>.unreadable (or
-    // .unreadable-2, ...), and the next flush writes a clean file with what
-    // could be read of it. The name it was kept under, or empty when none.
-    std::string keptAs() const;
+    // Keeps what was saved. False, with the reason in *why when why is not
+    // null, when it could not be kept: a sentence fragment naming the place
+    // ("<file> could not be written").
+    virtual bool flush(std::string* why) = 0;
 
-  private:
-    // A write puts a new file in the old one's place, while the old one still
-    // exists: the new file always has another identity on its device, even
-    // when its size and time of change (which ticks coarsely) are the same.
-    struct FileStamp {
-        bool exists = false;
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        qint64 size = 0;
-        qint64 modifiedMs = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
+    // Why what was stored could not be read in full ("<file> is damaged"), or
+    // empty when it was. What could be read is still read; the rest reads as
+    // missing.
+    virtual std::string unreadableReason() const = 0;
+    // Where what could not be read is kept now, when that is another place
+    // than the store's own; otherwise empty.
+    virtual std::string keptAs() const = 0;
 
-    void noteLoad();
-    void keepDamagedFileAside();
-    void saveWhatWasRead();
-    QString writeFailureReason() const;
-    QString groupKey(const std::string& key) const;
-    bool fileReplaced() const;
-    FileStamp currentFileStamp() const;
+    bool readable() const { return unreadableReason().empty(); }
 
-    QSettings settings_;
-    QString unreadableReason_;  // empty when the file was read in full
-    QString keptAs_;
-    bool whatWasReadSaved_ = false;
-    bool pending_ = false;  // saved since the last flush
-    FileStamp fileStamp_;
+  protected:
+    SettingsStore() = default;
 };
+
+// The web page's host when the store names none.
+inline constexpr char kDefaultWebHost[] = "www.zentrel.example";
 
 // The host of the web page, read from the store each time it is called.
 std::string webHost(const SettingsStore& store);

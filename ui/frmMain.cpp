@@ -17,6 +17,7 @@
 #include "Accessibility.h"
 #include "Conversions.h"
 #include "PngIcon.h"
+#include "QtSettingsStore.h"
 #include "Twips.h"
 #include "WebAddress.h"
 
@@ -79,7 +80,7 @@ QString qs(const std::string& text) {
 
 frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsStore> store)
     : forms_(forms ? std::move(forms) : std::make_unique<QtFormServices>(this)),
-      store_(store ? std::move(store) : std::make_unique<SettingsStore>()),
+      store_(store ? std::move(store) : std::make_unique<QtSettingsStore>()),
       clientArea_(new QWidget(this)),
       PictureBox1(new PictureBox(clientArea_)),
       txtFaces(new QLineEdit(PictureBox1)),

@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "PictureBox.h"
-#include "SettingsStore.h"
+#include "QtSettingsStore.h"
 #include "StartUp.h"
 #include "frmMain.h"
 
@@ -110,7 +110,7 @@ int programChild(int argc, char* argv[]) {
 
     QTemporaryDir config;
     zentrel::frmMain window(nullptr,
-                            std::make_unique<zentrel::SettingsStore>(config.path() + "/z.conf"));
+                            std::make_unique<zentrel::QtSettingsStore>(config.path() + "/z.conf"));
     auto* picture = window.findChild<zentrel::PictureBox*>(QStringLiteral("PictureBox1"));
     FirstPaint watch([picture] { return hasEdgePixel(picture->image()); });
     picture->installEventFilter(&watch);

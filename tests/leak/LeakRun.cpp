@@ -15,7 +15,7 @@
 #include <string>
 
 #include "FakeForms.h"
-#include "SettingsStore.h"
+#include "QtSettingsStore.h"
 #include "frmMain.h"
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     forms->answers = {"10", "abc", "0.05", "1e40", "7000", "nan"};
     zentrel::test::FakeForms& script = *forms;
     auto window = std::make_unique<zentrel::frmMain>(
-        std::move(forms), std::make_unique<zentrel::SettingsStore>(config.path() + "/z.conf"));
+        std::move(forms), std::make_unique<zentrel::QtSettingsStore>(config.path() + "/z.conf"));
     window->show();
     runEvents(300);  // load, first frame, a few ticks
 

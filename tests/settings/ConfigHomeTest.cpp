@@ -11,7 +11,7 @@
 #include <QtGlobal>
 #include <string>
 
-#include "SettingsStore.h"
+#include "QtSettingsStore.h"
 
 namespace zentrel {
 namespace {
@@ -22,7 +22,7 @@ QString homeFolder() {
 
 TEST(RelativeConfigHome, IsIgnoredForTheFolderInHome) {
     {
-        SettingsStore store;
+        QtSettingsStore store;
         store.SaveSetting("MainLeft", "300");
         std::string why;
         ASSERT_TRUE(store.flush(&why)) << why;

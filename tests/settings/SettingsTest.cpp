@@ -1,120 +1,35 @@
+// The settings procedure over a store double: no file, no Qt.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QSettings>
 #include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ConfigFolder.h"
 #include "Printing.h"
 #include "Settings.h"
+#include "SettingsDoubles.h"
 
 namespace zentrel {
 namespace {
 
 using namespace std::string_literals;
 
-// The stored marks and their keys.
-const std::pair<Mark, const char*> kStoredMarks[] = {
-    {Mark::Shade, "Shade"},           {Mark::Painter, "Painter"},      {Mark::BackFace, "BackFace"},
-    {Mark::Projection, "Projection"}, {Mark::RotateX, "RotateX"},      {Mark::RotateY, "RotateY"},
-    {Mark::RotateZ, "RotateZ"},       {Mark::AllowMouse, "AllowMouse"}};
-
-const char* nameOf(Mark m) {
-    for (const auto& [mark, key] : kStoredMarks) {
-        if (mark == m)
-            return key;
+// The texts kept from one run to the next, as the store's file holds them.
+class SettingsProcedure : public testing::Test {
+  protected:
+    // Key=text pairs, as an earlier run would have left them.
+    void seed(const std::vector<std::pair<std::string, std::string>>& keys) {
+        file = MemorySettingsStore::Texts(keys.begin(), keys.end());
     }
-    ADD_FAILURE() << "a mark that is not stored was read or written";
-    return "?";
-}
-
-// One call made on the window: what was set, and to what.
-using Call = std::pair<std::string, float>;
-
-// A window that takes any position, refuses sizes that are not positive or
-// larger than a million twips, and notes every value written to it.
-class FakeWindow : public SettingsTarget {
-  public:
-    float left = -1, top = -1, width = -1, height = -1;
-    int state = 0;
-    float pov = 0, deltaTheta = 0;
-    std::int32_t interval = 0;
-    std::array<bool, kMarkCount> marks{};
-    std::vector<Call> calls;
-    bool refuseAllSizes = false;
-    bool hasPosition = true;
-
-    float Left() const override { return left; }
-    float Top() const override { return top; }
-    float Width() const override { return width; }
-    float Height() const override { return height; }
-    bool setLeft(float v) override { return take("Left", v, left, true); }
-    bool setTop(float v) override { return take("Top", v, top, true); }
-    bool setWidth(float v) override { return take("Width", v, width, fitsSize(v)); }
-    bool setHeight(float v) override { return take("Height", v, height, fitsSize(v)); }
-    int WindowState() const override { return state; }
-    bool HasPosition() const override { return hasPosition; }
-    float POV() const override { return pov; }
-    float DeltaTheta() const override { return deltaTheta; }
-    std::int32_t Interval() const override { return interval; }
-    bool Checked(Mark m) const override {
-        nameOf(m);
-        return marks[indexOf(m)];
+    std::string stored(const std::string& key) const {
+        const auto found = file.find(key);
+        return found == file.end() ? "<missing>" : found->second;
     }
-    void setChecked(Mark m, bool on) override {
-        calls.emplace_back(nameOf(m), on ? 1.0f : 0.0f);
-        marks[indexOf(m)] = on;
-    }
-    void settingsFailed(const std::string& message) override { failures.push_back(message); }
-    bool mark(Mark m) const { return marks[indexOf(m)]; }
-    std::vector<std::string> failures;
 
-  private:
-    bool fitsSize(float v) const { return !refuseAllSizes && v > 0 && v <= 1e6f; }
-    bool take(const char* what, float v, float& field, bool acceptable) {
-        calls.emplace_back(what, v);
-        if (acceptable) {
-            field = v;
-        }
-        return acceptable;
-    }
+    MemorySettingsStore::Texts file;
 };
-
-// A window state after a run, with every value away from the defaults.
-FakeWindow touchedWindow() {
-    FakeWindow w;
-    w.left = 1234.5f;
-    w.top = -20;
-    w.width = 0x1.34a456p10f;  // the float nearest 1234.5678
-    w.height = 100000;
-    w.pov = 9350;
-    w.deltaTheta = 0x1.47ae14p-6f;  // the float nearest 0.02
-    w.interval = 12;
-    for (const Mark m : {Mark::Shade, Mark::BackFace, Mark::RotateY, Mark::AllowMouse}) {
-        w.marks[indexOf(m)] = true;
-    }
-    return w;
-}
-
-using SettingsProcedure = ConfigFolder;
-
-// Writes key=text pairs to the per-user store, as an earlier run would have.
-void seed(const std::vector<std::pair<std::string, std::string>>& keys) {
-    SettingsStore store;
-    for (const auto& [key, text] : keys) {
-        store.SaveSetting(key, text);
-    }
-    ASSERT_TRUE(store.flush(nullptr));
-}
-
-std::string stored(const std::string& key) {
-    const SettingsStore store;
-    return store.GetSetting(key, "<missing>");
-}
 
 TEST_F(SettingsProcedure, EmptyStoreAppliesTheDefaultsInOrder) {
     FakeWindow w;
@@ -123,7 +38,7 @@ TEST_F(SettingsProcedure, EmptyStoreAppliesTheDefaultsInOrder) {
          {Mark::Shade, Mark::Painter, Mark::BackFace, Mark::Projection, Mark::AllowMouse}) {
         w.marks[indexOf(m)] = true;
     }
-    SettingsStore store;
+    StoreDouble store(file);
     Settings("get", w, store);
     EXPECT_TRUE(w.failures.empty());
     const std::vector<Call> expected = {
@@ -132,7 +47,8 @@ TEST_F(SettingsProcedure, EmptyStoreAppliesTheDefaultsInOrder) {
         {"Shade", 0},      {"Painter", 0}, {"BackFace", 0}, {"Projection", 0},
     };
     EXPECT_EQ(w.calls, expected);
-    EXPECT_FALSE(QFile::exists(userFile()));
+    EXPECT_EQ(store.flushes, 0);
+    EXPECT_TRUE(file.empty());
 }
 
 struct StoredTextCase {
@@ -168,7 +84,7 @@ TEST_P(StoredTexts, ConvertOrGiveWayToTheDefault) {
     const StoredTextCase& c = GetParam();
     seed({{c.key, c.text}});
     FakeWindow w;
-    SettingsStore store;
+    StoreDouble store(file);
     Settings("get", w, store);
     EXPECT_EQ(valueOf(w, c.key), c.expected);
     EXPECT_EQ(std::signbit(valueOf(w, c.key)), std::signbit(c.expected));
@@ -217,7 +133,7 @@ TEST_F(SettingsProcedure, WhenEvenTheDefaultSizeIsRefusedTheWindowKeepsItsOwn) {
     FakeWindow w;
     w.width = 4321;
     w.refuseAllSizes = true;
-    SettingsStore store;
+    StoreDouble store(file);
     Settings("get", w, store);
     EXPECT_EQ(w.width, 4321);
     const std::vector<Call> widthCalls = {{"Width", 1e9f}, {"Width", 5000}};
@@ -232,7 +148,7 @@ TEST_F(SettingsProcedure, WhenEvenTheDefaultSizeIsRefusedTheWindowKeepsItsOwn) {
 TEST_F(SettingsProcedure, SaveWritesTheFifteenKeysAsTexts) {
     FakeWindow w = touchedWindow();
     {
-        SettingsStore store;
+        StoreDouble store(file);
         Settings("save", w, store);
     }
     const std::pair<const char*, const char*> expected[] = {
@@ -242,17 +158,11 @@ TEST_F(SettingsProcedure, SaveWritesTheFifteenKeysAsTexts) {
         {"BackFace", "True"},     {"Projection", "False"}, {"RotateX", "False"},
         {"RotateY", "True"},      {"RotateZ", "False"},    {"AllowMouse", "True"},
     };
-    QStringList keys;
     for (const auto& [key, text] : expected) {
         EXPECT_EQ(stored(key), text) << key;
-        keys << QString("Settings/") + key;
     }
     // Nothing else: the face-list and fill marks and the web host are not written.
-    QSettings file(userFile(), QSettings::IniFormat);
-    QStringList written = file.allKeys();
-    written.sort();
-    keys.sort();
-    EXPECT_EQ(written, keys);
+    EXPECT_EQ(file.size(), std::size(expected));
     EXPECT_TRUE(w.calls.empty());
 }
 
@@ -263,7 +173,7 @@ TEST_F(SettingsProcedure, SaveWritesAnIntervalOfAnySign) {
         FakeWindow w = touchedWindow();
         w.interval = interval;
         {
-            SettingsStore store;
+            StoreDouble store(file);
             Settings("save", w, store);
         }
         EXPECT_EQ(stored("Interval"), text);
@@ -281,7 +191,7 @@ TEST_P(EndState, AMaximizedOrMinimizedRunKeepsTheLastNormalGeometry) {
     FakeWindow w = touchedWindow();
     w.state = GetParam();
     {
-        SettingsStore store;
+        StoreDouble store(file);
         Settings("save", w, store);
     }
     EXPECT_EQ(stored("MainLeft"), "111");
@@ -300,7 +210,7 @@ TEST_F(SettingsProcedure, AWindowWithoutAPositionLeavesTheStoredPlaceAsItWasRead
     FakeWindow w = touchedWindow();
     w.hasPosition = false;
     {
-        SettingsStore store;
+        StoreDouble store(file);
         Settings("save", w, store);
     }
     EXPECT_EQ(stored("MainLeft"), "0111");
@@ -315,7 +225,7 @@ TEST_F(SettingsProcedure, ANormalRunWritesItsGeometry) {
     FakeWindow w = touchedWindow();
     w.state = 0;
     {
-        SettingsStore store;
+        StoreDouble store(file);
         Settings("save", w, store);
     }
     EXPECT_EQ(stored("MainLeft"), "1234.5");
@@ -327,7 +237,7 @@ TEST_P(TaskName, AnythingButExactlyGetWrites) {
     seed({{"MainLeft", "111"}});
     FakeWindow w = touchedWindow();
     {
-        SettingsStore store;
+        StoreDouble store(file);
         Settings(GetParam(), w, store);
     }
     EXPECT_TRUE(w.calls.empty());
@@ -340,22 +250,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, TaskName,
 
 TEST_F(SettingsProcedure, GetLeavesTheStoreUntouched) {
     seed({{"MainLeft", "111"}, {"Shade", "yes"}});
-    const QByteArray before = readFile(userFile());
+    const MemorySettingsStore::Texts before = file;
     FakeWindow w = touchedWindow();
-    {
-        SettingsStore store;
-        Settings("get", w, store);
-    }
-    EXPECT_EQ(readFile(userFile()), before);
+    StoreDouble store(file);
+    Settings("get", w, store);
+    EXPECT_EQ(store.texts(), before);
+    EXPECT_EQ(store.flushes, 0);
 }
 
 // A window that reopens where the store says and is then closed untouched.
-FakeWindow runOnce() {
+FakeWindow runOnce(MemorySettingsStore::Texts& file) {
     FakeWindow w;
     w.pov = 2000;  // what start-up makes of them, whatever is stored
     w.deltaTheta = 0x1.47ae14p-6f;
     w.interval = 25;
-    SettingsStore store;
+    StoreDouble store(file);
     Settings("get", w, store);
     Settings("save", w, store);
     return w;
@@ -372,16 +281,16 @@ TEST_F(SettingsProcedure, RunAfterRunLeavesEveryValueUnchanged) {
           {"Shade", "true"},
           {"RotateY", "False"},
           {"AllowMouse", "1"}});
-    const FakeWindow first = runOnce();
+    const FakeWindow first = runOnce(file);
     // The first run writes each value in its own shortest text.
     EXPECT_EQ(stored("MainLeft"), "1234.5677");
     EXPECT_EQ(stored("Shade"), "True");
     EXPECT_EQ(stored("AllowMouse"), "True");
     EXPECT_EQ(stored("Interval"), "25");
-    const QByteArray afterFirst = readFile(userFile());
+    const MemorySettingsStore::Texts afterFirst = file;
     for (int run = 2; run <= 4; ++run) {
-        const FakeWindow w = runOnce();
-        EXPECT_EQ(readFile(userFile()), afterFirst) << "run " << run;
+        const FakeWindow w = runOnce(file);
+        EXPECT_EQ(file, afterFirst) << "run " << run;
         EXPECT_EQ(w.left, first.left);
         EXPECT_EQ(w.top, first.top);
         EXPECT_EQ(w.width, first.width);
@@ -401,66 +310,48 @@ TEST_F(SettingsProcedure, RunAfterRunLeavesEveryValueUnchanged) {
     }
 }
 
-TEST_F(SettingsProcedure, AStoreThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
-    ASSERT_TRUE(QDir().mkpath(userFile()));
+TEST_F(SettingsProcedure, AStoreThatCannotBeReadOrWrittenIsReportedAndTheRunGoesOn) {
+    seed({{"MainLeft", "300"}});
     FakeWindow w = touchedWindow();
-    SettingsStore store;
+    StoreDouble store(file);
+    store.unreadable = "F is out of reach";
+    store.writeFailure = "F is full";
     testing::internal::CaptureStderr();
     Settings("get", w, store);
     const std::string onRead = testing::internal::GetCapturedStderr();
     testing::internal::CaptureStderr();
     Settings("save", w, store);
     const std::string onSave = testing::internal::GetCapturedStderr();
-    const std::string file = userFile().toStdString();
-    const std::string readFailure = "The settings could not be read: " + file +
-                                    " is a folder, not a file. What could not be read starts "
-                                    "from the defaults.";
-    const std::string saveFailure =
-        "The settings could not be saved: " + file + " is a folder, not a file.";
+    const std::string readFailure =
+        "The settings could not be read: F is out of reach. What could not be read starts "
+        "from the defaults.";
+    const std::string saveFailure = "The settings could not be saved: F is full.";
     EXPECT_EQ(onRead, "Zentrel: " + readFailure + "\n");
     EXPECT_EQ(onSave, "Zentrel: " + saveFailure + "\n");
     EXPECT_EQ(w.failures, (std::vector<std::string>{readFailure, saveFailure}));
-    EXPECT_EQ(w.left, 1200);
+    // What could be read is applied; the rest starts from the defaults.
+    EXPECT_EQ(w.left, 300);
     EXPECT_EQ(w.width, 5000);
     EXPECT_TRUE(w.mark(Mark::RotateX));
     EXPECT_FALSE(w.mark(Mark::Shade));
 }
 
-TEST_F(SettingsProcedure, AJunkFileIsReportedKeptAsideAndReplacedAtSave) {
-    const QString path = scratchFile("junk.conf");
-    QByteArray junk;
-    for (unsigned i = 0; i < 2048; ++i) {
-        junk.append(static_cast<char>((i * 40503u) >> 3));
-    }
-    writeFile(path, junk);
-    FakeWindow w = touchedWindow();
-    {
-        SettingsStore store(path);
-        testing::internal::CaptureStderr();
-        Settings("get", w, store);
-        const std::string readFailure = "The settings could not be read: " + path.toStdString() +
-                                        " is damaged. It is kept as " + path.toStdString() +
-                                        ".unreadable. What could not be read starts from the "
-                                        "defaults.";
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Zentrel: " + readFailure + "\n");
-        EXPECT_EQ(w.failures, std::vector<std::string>{readFailure});
-        EXPECT_EQ(readFile(path + ".unreadable"), junk);
-        EXPECT_EQ(w.left, 1200);
-        EXPECT_EQ(w.height, 6000);
-        EXPECT_TRUE(w.mark(Mark::RotateZ));
-        EXPECT_FALSE(w.mark(Mark::AllowMouse));
-        w.left = 640;
-        testing::internal::CaptureStderr();
-        Settings("save", w, store);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_EQ(w.failures.size(), 1u);
-    }
-    const SettingsStore reopened(path);
-    EXPECT_TRUE(reopened.readable());
-    EXPECT_EQ(reopened.GetSetting("MainLeft", "?"), "640");
-    // Nothing of the junk is written back: the fifteen keys and nothing else.
-    const QSettings written(path, QSettings::IniFormat);
-    EXPECT_EQ(written.allKeys().size(), 15);
+TEST_F(SettingsProcedure, WhatCouldNotBeReadIsSaidToBeKeptWhereTheStoreKeepsIt) {
+    FakeWindow w;
+    StoreDouble store(file);
+    store.unreadable = "F is damaged";
+    store.keptElsewhere = "F.old";
+    testing::internal::CaptureStderr();
+    Settings("get", w, store);
+    const std::string readFailure =
+        "The settings could not be read: F is damaged. It is kept as F.old. What could not be "
+        "read starts from the defaults.";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Zentrel: " + readFailure + "\n");
+    EXPECT_EQ(w.failures, std::vector<std::string>{readFailure});
+    testing::internal::CaptureStderr();
+    Settings("save", w, store);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(w.failures.size(), 1u);
 }
 
 }  // namespace

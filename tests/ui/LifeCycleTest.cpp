@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "QtSettingsStore.h"
 #include "UiTestSupport.h"
 
 namespace zentrel::test {
@@ -199,7 +200,7 @@ TEST_F(LifeCycle, ClosingMaximizedOrMinimizedLeavesTheStoredGeometryAlone) {
 
 TEST_F(LifeCycle, AStoreThatCannotBeWrittenStillLetsTheWindowClose) {
     frmMain window(std::make_unique<FakeForms>(),
-                   std::make_unique<SettingsStore>(QStringLiteral("/dev/null/Zentrel.conf")));
+                   std::make_unique<QtSettingsStore>(QStringLiteral("/dev/null/Zentrel.conf")));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.close());

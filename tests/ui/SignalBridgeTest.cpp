@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "QtSettingsStore.h"
 #include "SignalBridge.h"
 #include "UiTestSupport.h"
 
@@ -59,7 +60,7 @@ TEST_F(EndedByTheDesktop, ASignalBeforeTheWindowIsUpClosesItAtOnceOnceBuilt) {
 }
 
 TEST_F(EndedByTheDesktop, ASignalWhileADialogIsOpenCancelsItThenCloses) {
-    frmMain window(nullptr, std::make_unique<SettingsStore>(iniPath()));
+    frmMain window(nullptr, std::make_unique<QtSettingsStore>(iniPath()));
     window.show();
     auto& ticks = *window.findChild<AnimationTimer*>(QStringLiteral("Timer1"));
     ASSERT_TRUE(waitUntil([&] { return ticks.ticksAllowed(); }));

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "QtSettingsStore.h"
+
 namespace zentrel::test {
 
 bool waitUntil(const std::function<bool()>& done, int ms) {
@@ -81,7 +83,7 @@ frmMain& WindowTest::build() {
     auto forms = std::make_unique<FakeForms>();
     forms_ = forms.get();
     window_ =
-        std::make_unique<frmMain>(std::move(forms), std::make_unique<SettingsStore>(iniPath()));
+        std::make_unique<frmMain>(std::move(forms), std::make_unique<QtSettingsStore>(iniPath()));
     return *window_;
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <string>
 
+#include "QtSettingsStore.h"
 #include "UiTestSupport.h"
 #include "UrlCatcher.h"
 #include "WebAddress.h"
@@ -86,7 +87,7 @@ TEST_F(WebSite, TheHostIsReadWhenTheCommandRuns) {
 TEST_F(WebSite, WithTheRealServicesTheAddressReachesTheDesktopsBrowser) {
     UrlCatcher browser;
     store("WebHost", "example.org:8080");
-    frmMain window(nullptr, std::make_unique<SettingsStore>(iniPath()));
+    frmMain window(nullptr, std::make_unique<QtSettingsStore>(iniPath()));
     window.findChild<QAction*>(QStringLiteral("mnuWebSite"))->trigger();
     ASSERT_EQ(browser.opened.size(), 1u);
     EXPECT_EQ(browser.opened[0].toString(), QStringLiteral("http://example.org:8080/3d/"));

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "ConfigFolder.h"
-#include "SettingsStore.h"
+#include "QtSettingsStore.h"
 
 namespace zentrel {
 namespace {
@@ -20,7 +20,7 @@ using PerUserStore = ConfigFolder;
 
 TEST_F(PerUserStore, LivesInTheConfigurationFolderUnderTheGroupSettings) {
     {
-        SettingsStore store;
+        QtSettingsStore store;
         store.SaveSetting("MainLeft", "300");
         std::string why;
         ASSERT_TRUE(store.flush(&why)) << why;
@@ -30,7 +30,7 @@ TEST_F(PerUserStore, LivesInTheConfigurationFolderUnderTheGroupSettings) {
 
 TEST_F(PerUserStore, EmptyStoreGivesTheDefaultTextsAndReadingCreatesNoFile) {
     {
-        const SettingsStore store;
+        const QtSettingsStore store;
         EXPECT_TRUE(store.readable());
         EXPECT_EQ(store.GetSetting("MainLeft", "1200"), "1200");
         EXPECT_EQ(store.GetSetting("Shade", "False"), "False");
@@ -54,18 +54,18 @@ TEST_F(PerUserStore, KeepsEveryTextExactly) {
                                  std::string(1 << 20, '7')};
     for (const std::string& text : texts) {
         {
-            SettingsStore store;
+            QtSettingsStore store;
             store.SaveSetting("MainLeft", text);
             ASSERT_TRUE(store.flush(nullptr));
         }
-        const SettingsStore reopened;
+        const QtSettingsStore reopened;
         EXPECT_EQ(reopened.GetSetting("MainLeft", "default"), text) << text.substr(0, 40);
     }
 }
 
 TEST_F(PerUserStore, AFolderWhereTheFileShouldBeCannotBeReadOrWritten) {
     ASSERT_TRUE(QDir().mkpath(userFile()));
-    SettingsStore store;
+    QtSettingsStore store;
     EXPECT_FALSE(store.readable());
     EXPECT_EQ(store.GetSetting("MainLeft", "1200"), "1200");
     store.SaveSetting("MainLeft", "300");
@@ -78,7 +78,7 @@ TEST_F(PerUserStore, AFolderWhereTheFileShouldBeCannotBeReadOrWritten) {
 
 TEST_F(PerUserStore, AReadOnlyFolderKeepsTheOldFileWhole) {
     {
-        SettingsStore store;
+        QtSettingsStore store;
         store.SaveSetting("MainLeft", "300");
         ASSERT_TRUE(store.flush(nullptr));
     }
@@ -91,7 +91,7 @@ TEST_F(PerUserStore, AReadOnlyFolderKeepsTheOldFileWhole) {
             GTEST_SKIP() << "this user may write into a read-only folder";
         }
     }
-    SettingsStore store;
+    QtSettingsStore store;
     EXPECT_TRUE(store.readable());
     store.SaveSetting("MainLeft", "400");
     std::string why;
@@ -107,14 +107,14 @@ ino_t inodeOf(const QString& path) {
 
 TEST_F(PerUserStore, WritingReplacesTheFileWholeAndLeavesNothingElse) {
     {
-        SettingsStore store;
+        QtSettingsStore store;
         store.SaveSetting("MainLeft", "300");
         ASSERT_TRUE(store.flush(nullptr));
     }
     const ino_t first = inodeOf(userFile());
     ASSERT_NE(first, 0u);
     {
-        SettingsStore store;
+        QtSettingsStore store;
         store.SaveSetting("MainLeft", "400");
         ASSERT_TRUE(store.flush(nullptr));
     }
@@ -147,7 +147,7 @@ TEST_F(StoreFile, HandEditedLinesReadAsWritten) {
     for (const auto& c : cases) {
         const QString path = scratchFile(QString("hand%1.conf").arg(n++));
         writeFile(path, QByteArray("[Settings]\n") + c.line + "\n");
-        const SettingsStore store(path);
+        const QtSettingsStore store(path);
         EXPECT_EQ(store.GetSetting("MainLeft", "default"), c.expected) << c.line;
     }
 }
@@ -179,7 +179,7 @@ TEST_F(StoreFile, ABrokenFileIsKeptAsideAndTheNextWriteMakesACleanOne) {
         const QString path = scratchFile(QString("broken%1.conf").arg(n++));
         writeFile(path, c.contents);
         {
-            SettingsStore store(path);
+            QtSettingsStore store(path);
             EXPECT_FALSE(store.readable());
             EXPECT_EQ(store.unreadableReason(), path.toStdString() + " is damaged");
             EXPECT_EQ(store.keptAs(), path.toStdString() + ".unreadable");
@@ -192,7 +192,7 @@ TEST_F(StoreFile, ABrokenFileIsKeptAsideAndTheNextWriteMakesACleanOne) {
             std::string why;
             EXPECT_TRUE(store.flush(&why)) << why;
         }
-        const SettingsStore reopened(path);
+        const QtSettingsStore reopened(path);
         EXPECT_TRUE(reopened.readable());
         EXPECT_EQ(reopened.GetSetting("MainTop", "1200"), "77");
         EXPECT_EQ(reopened.GetSetting("MainLeft", "1200"), c.mainLeft);
@@ -209,7 +209,7 @@ TEST_F(StoreFile, ABrokenFileIsKeptAsideAndTheNextWriteMakesACleanOne) {
 TEST_F(StoreFile, EqualSavesInQuickSuccessionAfterABrokenFileAreAllWritten) {
     const QString path = scratchFile("quick.conf");
     writeFile(path, "[Settin");
-    SettingsStore store(path);
+    QtSettingsStore store(path);
     ASSERT_FALSE(store.readable());
     for (int n = 0; n < 200; ++n) {
         store.SaveSetting("MainTop", "77");
@@ -225,7 +225,7 @@ TEST_F(StoreFile, ASecondBrokenFileIsKeptUnderANameOfItsOwn) {
     for (const char* kept : {".unreadable", ".unreadable-2", ".unreadable-3"}) {
         contents += '[';  // each time another size, so that no reader takes it for the last one
         writeFile(path, contents);
-        const SettingsStore store(path);
+        const QtSettingsStore store(path);
         EXPECT_EQ(store.keptAs(), path.toStdString() + kept);
         EXPECT_EQ(readFile(path + kept), contents);
     }
@@ -234,7 +234,7 @@ TEST_F(StoreFile, ASecondBrokenFileIsKeptUnderANameOfItsOwn) {
 TEST_F(StoreFile, AFileThatReadsInFullIsNotKeptAside) {
     const QString path = scratchFile("good.conf");
     writeFile(path, "[Settings]\nMainLeft=300\n");
-    const SettingsStore store(path);
+    const QtSettingsStore store(path);
     EXPECT_TRUE(store.readable());
     EXPECT_EQ(store.unreadableReason(), "");
     EXPECT_EQ(store.keptAs(), "");
@@ -269,7 +269,7 @@ TEST_F(StoreFile, AJunkFileInAReadOnlyFolderIsReportedUnwritten) {
     if (!locked.holds()) {
         GTEST_SKIP() << "this user may write into a read-only folder";
     }
-    SettingsStore store(path);
+    QtSettingsStore store(path);
     EXPECT_FALSE(store.readable());
     store.SaveSetting("MainLeft", "300");
     std::string why;
@@ -306,7 +306,7 @@ TEST_F(StoreFile, AJunkFileWhosePlaceIsTakenIsReportedUnwritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(c.path, QByteArray(4096, '['));
-        SettingsStore store(c.path);
+        QtSettingsStore store(c.path);
         EXPECT_FALSE(store.readable());
         c.take();
         store.SaveSetting("MainLeft", "300");
@@ -318,7 +318,7 @@ TEST_F(StoreFile, AJunkFileWhosePlaceIsTakenIsReportedUnwritten) {
 
 TEST_F(StoreFile, WebHostIsReadWhenAskedFor) {
     const QString path = scratchFile("host.conf");
-    SettingsStore store(path);
+    QtSettingsStore store(path);
     EXPECT_EQ(webHost(store), "www.zentrel.example");
     store.SaveSetting("WebHost", "localhost:8080");
     EXPECT_EQ(webHost(store), "localhost:8080");
