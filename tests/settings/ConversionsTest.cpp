@@ -3,9 +3,9 @@
 // the expected texts by searching for the fewest digits that read back.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,8 +28,9 @@ const std::string kZeroWidthSpace = "\xE2\x80\x8B";               // U+200B, not
 const std::string kEnQuad = "\xE2\x80\x80";     // U+2000
 const std::string kHairSpace = "\xE2\x80\x8A";  // U+200A
 
+// By memcmp, not std::bit_cast: the browser build's C++ library has none.
 bool sameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // ---- parseSingle -----------------------------------------------------------
