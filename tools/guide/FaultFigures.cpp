@@ -297,13 +297,37 @@ void printFloodFrames(std::ostream& out) {
         out << (perspective ? "perspective" : "flat") << ": " << count << " frames:" << frames
             << "\n";
     }
-    // Frame 5: every fill whose start pixel lies outside its own slot's outline.
+    out << "frame 5: slots drawn: " << drawnAt(5) << "\n";
+    for (const FillStart& f : fillStarts(5)) {
+        out << "frame 5, slot " << f.slot << ": area " << fmt("%.1f", f.area)
+            << " square pixels, start pixel (" << f.x << ", " << f.y << ") "
+            << (f.outside > 0 ? fmt("outside its outline by %.2f pixels", f.outside)
+                              : std::string("inside its outline"))
+            << fmt(", before rounding (%.2f, %.2f) ", f.unroundedX, f.unroundedY)
+            << (f.unroundedOutside ? "outside" : "inside")
+            << ", n_z / |n| = " << fmt("%.4f", f.cosZ)
+            << (f.seen ? ", seen from outside" : ", seen from inside") << "\n";
+    }
+}
+
+std::string drawnAt(int frameNumber) {
+    Scene s = sceneForArea(312, 96);
+    const MarkSet marks = allMarks();
+    ImageSurface nowhere(0, 0, perPixel(), perPixel());
+    Frame frame(s, marks, nowhere);
+    for (int n = 1; n <= frameNumber; ++n) {
+        frame.PipeLine();
+    }
+    return frame.faceList();
+}
+
+std::vector<FillStart> fillStarts(int frameNumber) {
     Scene s = sceneForArea(312, 96);
     const MarkSet marks = allMarks();
     ImageSurface picture(312, 330, perPixel(), perPixel());
     RecordingSurface recorder(picture);
     Frame frame(s, marks, recorder);
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= frameNumber; ++n) {
         frame.PipeLine();
     }
     std::vector<int> drawn;
@@ -312,7 +336,7 @@ void printFloodFrames(std::ostream& out) {
             drawn.push_back(i);
         }
     }
-    out << "frame 5: slots drawn: " << frame.faceList() << "\n";
+    std::vector<FillStart> starts;
     for (const RecordingSurface::Fill& fill : recorder.fills) {
         // Each slot draws its three edges, then fills.
         const int slot = drawn[fill.segmentsBefore / 3 - 1];
@@ -320,19 +344,14 @@ void printFloodFrames(std::ostream& out) {
         const Pixel2 a = projectedPixel(s, s.Points[f.p1]);
         const Pixel2 b = projectedPixel(s, s.Points[f.p2]);
         const Pixel2 c = projectedPixel(s, s.Points[f.p3]);
-        const Pixel2 start{double(fill.x), double(fill.y)};
         const Pixel2 unrounded = centroidPixel(s, f);
-        const double away = outsideBy(start, a, b, c);
         const TrueFacing t = trueFacing(s, slot);
-        out << "frame 5, slot " << slot << ": area " << fmt("%.1f", std::fabs(cross2(a, b, c)) / 2)
-            << " square pixels, start pixel (" << fill.x << ", " << fill.y << ") "
-            << (away > 0 ? fmt("outside its outline by %.2f pixels", away)
-                         : std::string("inside its outline"))
-            << fmt(", before rounding (%.2f, %.2f) ", unrounded.x, unrounded.y)
-            << (outsideBy(unrounded, a, b, c) > 0 ? "outside" : "inside")
-            << ", n_z / |n| = " << fmt("%.4f", t.n.z / lengthOf(t.n))
-            << (t.eyeSide > 0 ? ", seen from outside" : ", seen from inside") << "\n";
+        starts.push_back({slot, std::fabs(cross2(a, b, c)) / 2, fill.x, fill.y,
+                          outsideBy({double(fill.x), double(fill.y)}, a, b, c), unrounded.x,
+                          unrounded.y, outsideBy(unrounded, a, b, c) > 0, t.n.z / lengthOf(t.n),
+                          t.eyeSide > 0});
     }
+    return starts;
 }
 
 void printFloatSpacing(std::ostream& out) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace zentrel::guide {
 
@@ -22,6 +24,22 @@ void printWinding(std::ostream& out);
 void printNormalError(std::ostream& out);
 // Frames where a flood fill runs out to the picture's border.
 void printFloodFrames(std::ostream& out);
+// The flood fills of a frame of Rendering > All, each with its slot and
+// where its start pixel lies.
+struct FillStart {
+    int slot;
+    double area;     // of the slot's outline, in square pixels
+    int x, y;        // the start pixel
+    double outside;  // how far it lies outside the outline, in pixels (0: inside)
+    double unroundedX, unroundedY;
+    bool unroundedOutside;
+    double cosZ;  // n_z / |n|
+    bool seen;    // the eye sees its outer side
+};
+std::vector<FillStart> fillStarts(int frame);
+// The slots drawn in that frame.
+std::string drawnAt(int frame);
+
 // The painter's order by mean depth against the overlap tests.
 void printPaintOrder(std::ostream& out);
 // The spacing of floats where the corners' coordinates lie.

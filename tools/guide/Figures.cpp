@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CorrectFrame.h"
+#include "Exercises.h"
 #include "FaultFigures.h"
 #include "FigureTools.h"
 #include "Picture.h"
@@ -432,6 +433,7 @@ void printFigures(std::ostream& out) {
     eyeInside(out);
     longRun(out);
     printFloatSpacing(out);
+    printExerciseAnswers(out);
 }
 
 }  // namespace zentrel::guide

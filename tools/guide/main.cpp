@@ -1,12 +1,16 @@
-// guide_pictures: makes the guide's pictures with the program's own frame and
-// checks that the committed ones still show what the code draws.
+// guide_pictures: makes the guide's pictures with the program's own frame (and
+// the correct pipeline beside it), its diagrams and figures, and checks that
+// the committed ones still show what the code draws.
 //
 //   guide_pictures picture OUT.png [options]   one picture
-//   guide_pictures make DIR                    every picture DIR/pictures.txt lists, and
-//                                              DIR/figures.txt
+//   guide_pictures make DIR                    every picture DIR/pictures.txt lists, the
+//                                              diagrams and DIR/figures.txt
 //   guide_pictures check DIR [GUIDE.md]        renders them all again and compares each with
-//                                              the committed file, pixel for pixel; with
-//                                              GUIDE.md, also that it shows exactly the list
+//                                              the committed file, pixel for pixel, and the
+//                                              diagrams and figures text for text; with
+//                                              GUIDE.md, also that it shows exactly those
+//                                              pictures and diagrams and that each exercise's
+//                                              answer states the numbers the figures give
 //   guide_pictures figures                     prints the figures the guide quotes
 #include <QImage>
 #include <fstream>
@@ -17,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "Diagrams.h"
 #include "Drawings.h"
+#include "Exercises.h"
 #include "Figures.h"
 #include "Picture.h"
 
@@ -85,6 +91,10 @@ int makeAll(const std::string& dir) {
         }
         std::cout << "made " << path << "\n";
     }
+    for (const Diagram& d : diagrams()) {
+        std::ofstream(dir + "/" + d.file) << d.svg;
+        std::cout << "made " << dir << "/" << d.file << "\n";
+    }
     std::ofstream(dir + "/figures.txt") << figuresText();
     std::cout << "made " << dir << "/figures.txt\n";
     return 0;
@@ -119,7 +129,11 @@ bool samePixels(const QImage& made, const QImage& committed, const std::string& 
     return differing == 0;
 }
 
-// Every picture the guide shows is in the list, and every listed picture is shown.
+bool endsWith(const std::string& name, const std::string& end) {
+    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+// Every picture and diagram the guide shows is made, and every one made is shown.
 bool guideShowsTheList(const std::string& guidePath, const std::vector<Listed>& list) {
     std::ifstream in(guidePath);
     if (!in) {
@@ -133,13 +147,16 @@ bool guideShowsTheList(const std::string& guidePath, const std::vector<Listed>& 
         const auto start = at + prefix.size();
         const auto end = text.find(')', start);
         const std::string name = text.substr(start, end - start);
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) {
+        if (endsWith(name, ".png") || endsWith(name, ".svg")) {
             shown.insert(name);
         }
     }
     std::set<std::string> listed;
     for (const Listed& item : list) {
         listed.insert(item.file);
+    }
+    for (const Diagram& d : diagrams()) {
+        listed.insert(d.file);
     }
     bool same = true;
     for (const std::string& name : shown) {
@@ -177,6 +194,23 @@ int checkAll(const std::string& dir, const std::optional<std::string>& guidePath
     if (guidePath && !guideShowsTheList(*guidePath, *list)) {
         allSame = false;
     }
+    if (guidePath) {
+        std::ifstream guide(*guidePath);
+        const std::string text{std::istreambuf_iterator<char>(guide), {}};
+        if (!guideStatesTheAnswers(text, figuresText(), std::cerr)) {
+            allSame = false;
+        }
+    }
+    for (const Diagram& d : diagrams()) {
+        std::ifstream file(dir + "/" + d.file);
+        const std::string committed{std::istreambuf_iterator<char>(file), {}};
+        if (committed != d.svg) {
+            std::cerr << d.file
+                      << ": the diagram the code draws now differs from the committed "
+                         "one\n";
+            allSame = false;
+        }
+    }
     std::ifstream in(dir + "/figures.txt");
     const std::string committed{std::istreambuf_iterator<char>(in), {}};
     if (figuresText() != committed) {
@@ -184,7 +218,8 @@ int checkAll(const std::string& dir, const std::optional<std::string>& guidePath
                      "ones (guide_pictures figures prints them)\n";
         allSame = false;
     }
-    std::cout << list->size() << " pictures and the figures checked: "
+    std::cout << list->size() << " pictures, " << diagrams().size()
+              << " diagrams and the figures checked: "
               << (allSame ? "all as committed" : "DIFFERENT") << "\n";
     return allSame ? 0 : 1;
 }
