@@ -1,10 +1,6 @@
 // The drawing surface over a retained raster picture (a QImage in device
-// pixels). Cls, Line and FloodFill work straight on the image's pixels; this
-// class maps twips to pixels and clips, LinePixels and SpanFill set pixels.
-//
-// The surface keeps the box of the pixels drawing has touched since the last
-// clear; every pixel outside it is background, so Cls clears only that box.
-// It also keeps the box of what changed since the picture was last shown.
+// pixels, Format_RGB32): the pixel surface drawing straight on the image's
+// pixels, and the image for the window to show and paint on.
 #pragma once
 
 #include <QImage>
@@ -14,8 +10,7 @@
 #include <cstdint>
 
 #include "DrawingSurface.h"
-#include "LinePixels.h"
-#include "SpanFill.h"
+#include "PixelSurface.h"
 
 namespace zentrel {
 
@@ -27,7 +22,7 @@ class ImageSurface : public DrawingSurface {
 
     // Keeps the existing picture at the top-left; new area is background.
     void resize(int widthPx, int heightPx);
-    void setTwipsPerPixel(float x, float y);
+    void setTwipsPerPixel(float x, float y) { pixels_.setTwipsPerPixel(x, y); }
 
     // The picture as of the last EndFrame (or fill, resize or paintDevice).
     // Segments drawn since may still be held back.
@@ -39,36 +34,35 @@ class ImageSurface : public DrawingSurface {
     QPaintDevice& paintDevice();
 
     // The box (in pixels) outside which every pixel is background.
-    QRect touched() const { return touched_; }
+    QRect touched() const { return rectOf(pixels_.touched()); }
     // The box of every pixel that may have changed since the last call: what
     // was cleared and what was drawn. A resize counts as the whole picture.
-    QRect takeChanged();
+    QRect takeChanged() { return rectOf(pixels_.takeChanged()); }
     int widthPx() const { return image_.width(); }
     int heightPx() const { return image_.height(); }
 
-    // The one place a blue-green-red design colour becomes a pixel value.
-    static QRgb toRgb(std::int32_t bgr);
+    // A blue-green-red design colour as this picture's pixel value.
+    static QRgb toRgb(std::int32_t bgr) { return pixelValue(bgr, kFormat); }
     // Light neutral grey: never the edge colour, never the fill colour.
-    static QRgb background();
+    static QRgb background() { return toRgb(kBackgroundColor); }
 
     void Cls() override;
     void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override;
     void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override;
     void EndFrame() override;
-    float TwipsPerPixelX() const override { return twipsPerPixelX_; }
-    float TwipsPerPixelY() const override { return twipsPerPixelY_; }
+    float TwipsPerPixelX() const override { return pixels_.TwipsPerPixelX(); }
+    float TwipsPerPixelY() const override { return pixels_.TwipsPerPixelY(); }
 
   private:
-    bool isEmpty() const { return image_.isNull(); }
-    void touch(const QRect& box) { touched_ |= box; }
+    // QImage::Format_RGB32 holds 0xFFRRGGBB words.
+    static constexpr PixelFormat kFormat = PixelFormat::Xrgb32;
+
+    static PixelView viewOf(QImage& image);
+    static QRect rectOf(const PixelBox& box);
+    void ownPixels();
 
     QImage image_;
-    QRect touched_;
-    QRect changed_;  // cleared or resized since takeChanged, less touched_
-    LinePixels lines_;
-    SpanFill fill_;
-    float twipsPerPixelX_;
-    float twipsPerPixelY_;
+    PixelSurface pixels_;
 };
 
 }  // namespace zentrel

@@ -31,8 +31,8 @@ constexpr std::size_t kMostQueued = 256;
 // as the error-term form would set it. (The error-term form, with its compare
 // and conditional step, sets the same pixels but made the fan frame about a
 // third slower on the small picture and 7 % slower on the large one.)
-LinePixels::Segment LinePixels::segmentOf(const QImage& image, int x0, int y0, int x1, int y1) {
-    const std::ptrdiff_t stride = image.bytesPerLine() / std::ptrdiff_t{sizeof(QRgb)};
+LinePixels::Segment LinePixels::segmentOf(const PixelView& view, int x0, int y0, int x1, int y1) {
+    const std::ptrdiff_t stride = view.stride;
     const std::int64_t dx = std::abs(x1 - x0);
     const std::int64_t dy = std::abs(y1 - y0);
     const bool xMajor = dx >= dy;
@@ -58,9 +58,10 @@ LinePixels::Segment LinePixels::segmentOf(const QImage& image, int x0, int y0, i
     return s;
 }
 
-void LinePixels::setPixels(QRgb* bits, Segment& s, std::int64_t count, QRgb color) {
+void LinePixels::setPixels(std::uint32_t* pixels, Segment& s, std::int64_t count,
+                           std::uint32_t color) {
     for (std::int64_t i = 0; i < count; ++i) {
-        bits[s.base + static_cast<std::ptrdiff_t>(s.offset >> 64) * s.minorStep] = color;
+        pixels[s.base + static_cast<std::ptrdiff_t>(s.offset >> 64) * s.minorStep] = color;
         s.base += s.majorStep;
         s.offset += s.slope;
     }
@@ -74,27 +75,27 @@ void LinePixels::setPixels(QRgb* bits, Segment& s, std::int64_t count, QRgb colo
 // Pixels of one colour do not depend on the order they are set in, so only a
 // change of colour has to wait for the queue. (Drawn one after another, the
 // large fan frame took a fifth longer: 3.87 against 3.23 ms.)
-void LinePixels::draw(QImage& image, int x0, int y0, int x1, int y1, QRgb color) {
+void LinePixels::draw(const PixelView& view, int x0, int y0, int x1, int y1,
+                      std::uint32_t color) {
     if (!queued_.empty() && color != queuedColor_) {
-        finish(image);
+        finish(view);
     }
-    Segment s = segmentOf(image, x0, y0, x1, y1);
+    Segment s = segmentOf(view, x0, y0, x1, y1);
     if (!s.steep) {
-        setPixels(reinterpret_cast<QRgb*>(image.bits()), s, s.remaining, color);
+        setPixels(view.pixels, s, s.remaining, color);
         return;
     }
     queuedColor_ = color;
     queued_.push_back(s);
     if (queued_.size() >= kMostQueued) {
-        finish(image);
+        finish(view);
     }
 }
 
-void LinePixels::finish(QImage& image) {
+void LinePixels::finish(const PixelView& view) {
     if (queued_.empty()) {
         return;
     }
-    QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
     std::sort(queued_.begin(), queued_.end(),
               [](const Segment& a, const Segment& b) { return a.nextRow < b.nextRow; });
     std::int64_t bottom = 0;
@@ -109,7 +110,7 @@ void LinePixels::finish(QImage& image) {
         for (std::size_t k = first; k < queued_.size() && queued_[k].nextRow < end; ++k) {
             Segment& s = queued_[k];
             const std::int64_t rows = std::min(s.remaining, end - s.nextRow);
-            setPixels(bits, s, rows, queuedColor_);
+            setPixels(view.pixels, s, rows, queuedColor_);
             s.nextRow += static_cast<int>(rows);
         }
         while (first < queued_.size() && queued_[first].remaining == 0) {

@@ -1,23 +1,25 @@
-// Sets the pixels of one-pixel segments whose two ends lie inside an image
-// (Format_RGB32): the integer midpoint line, both end pixels included.
+// Sets the pixels of one-pixel segments whose two ends lie inside a picture:
+// the integer midpoint line, both end pixels included.
 #pragma once
 
-#include <QImage>
-#include <QRgb>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "PixelView.h"
 
 namespace zentrel {
 
 class LinePixels {
   public:
-    // Both ends must be pixels of the image. Steep segments may be queued and
-    // drawn at the next finish(); the order between colours is kept.
-    void draw(QImage& image, int x0, int y0, int x1, int y1, QRgb color);
+    // Both ends must be pixels of the view. Steep segments may be queued and
+    // drawn at the next finish(); the order between colours is kept. A queued
+    // segment keeps no address, only its place in the rows, so the pixels may
+    // move (to a copy of the same size) before it is drawn.
+    void draw(const PixelView& view, int x0, int y0, int x1, int y1, std::uint32_t color);
     // Draws whatever is queued. Call at the end of a frame, and before the
-    // pixels are read, painted over by other means or the image changes size.
-    void finish(QImage& image);
+    // pixels are read, painted over by other means or the picture changes size.
+    void finish(const PixelView& view);
     // Forgets what is queued: the whole picture is about to be overwritten.
     void discard() { queued_.clear(); }
 
@@ -36,11 +38,12 @@ class LinePixels {
         bool steep;
     };
 
-    static Segment segmentOf(const QImage& image, int x0, int y0, int x1, int y1);
-    static void setPixels(QRgb* bits, Segment& s, std::int64_t count, QRgb color);
+    static Segment segmentOf(const PixelView& view, int x0, int y0, int x1, int y1);
+    static void setPixels(std::uint32_t* pixels, Segment& s, std::int64_t count,
+                          std::uint32_t color);
 
     std::vector<Segment> queued_;  // steep segments, all of queuedColor_
-    QRgb queuedColor_ = 0;
+    std::uint32_t queuedColor_ = 0;
 };
 
 }  // namespace zentrel

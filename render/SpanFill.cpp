@@ -14,7 +14,7 @@ namespace {
 // The first x in [from, end) whose pixel has the border colour, or end. The
 // flood fill spends most of its time here, so four pixels are compared at once
 // where the processor allows.
-int findBorder(const QRgb* row, int from, int end, QRgb border) {
+int findBorder(const std::uint32_t* row, int from, int end, std::uint32_t border) {
 #ifdef __SSE2__
     const __m128i wanted = _mm_set1_epi32(static_cast<int>(border));
     for (; end - from >= 4; from += 4) {
@@ -34,7 +34,7 @@ int findBorder(const QRgb* row, int from, int end, QRgb border) {
 }
 
 // The last x in [first, end) whose pixel has the border colour, or first - 1.
-int findBorderBackwards(const QRgb* row, int first, int end, QRgb border) {
+int findBorderBackwards(const std::uint32_t* row, int first, int end, std::uint32_t border) {
 #ifdef __SSE2__
     const __m128i wanted = _mm_set1_epi32(static_cast<int>(border));
     for (; end - first >= 4; end -= 4) {
@@ -56,11 +56,11 @@ int findBorderBackwards(const QRgb* row, int first, int end, QRgb border) {
 // The fill walks on row after row under the run just painted; on a large
 // picture those rows are not cached, so the one after next is asked for now
 // and arrives while the next is painted.
-void prefetchRow(const QImage& image, int y, const SpanFill::Run& run) {
-    if (y < 0 || y >= image.height()) {
+void prefetchRow(const PixelView& view, int y, const SpanFill::Run& run) {
+    if (y < 0 || y >= view.height) {
         return;
     }
-    const QRgb* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const std::uint32_t* const row = view.row(y);
     constexpr int kPixelsPerCacheLine = 16;
     for (int x = run.left; x <= run.right; x += kPixelsPerCacheLine) {
         __builtin_prefetch(row + x, 1);
@@ -69,7 +69,7 @@ void prefetchRow(const QImage& image, int y, const SpanFill::Run& run) {
 
 }  // namespace
 
-void fillPixels(QRgb* row, int from, int end, QRgb color) {
+void fillPixels(std::uint32_t* row, int from, int end, std::uint32_t color) {
 #ifdef __SSE2__
     const __m128i four = _mm_set1_epi32(static_cast<int>(color));
     for (; end - from >= 4; from += 4) {
@@ -114,12 +114,12 @@ const SpanFill::Run* SpanFill::paintedRunAt(int y, int x) const {
 // side), so a pixel that is not of the border colour and not in a recorded run
 // lies in a run with nothing painted yet: red that was already there is filled
 // over like any other colour, and only the border colour stops the fill.
-SpanFill::Run SpanFill::paintRun(QImage& image, int y, int x) {
-    QRgb* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+SpanFill::Run SpanFill::paintRun(const PixelView& view, int y, int x) {
+    std::uint32_t* const row = view.row(y);
     const Run run{findBorderBackwards(row, 0, x, border_) + 1,
-                  findBorder(row, x, image.width(), border_) - 1};
+                  findBorder(row, x, view.width, border_) - 1};
     fillPixels(row, run.left, run.right + 1, color_);
-    painted_ |= QRect(QPoint(run.left, y), QPoint(run.right, y));
+    painted_ |= PixelBox{run.left, y, run.right, y};
 
     std::vector<Run>& runs = paintedRuns_[y];
     if (rowGeneration_[y] != generation_) {
@@ -136,11 +136,11 @@ SpanFill::Run SpanFill::paintRun(QImage& image, int y, int x) {
 // the row it came from. Each run found continues in the same direction; the
 // parts of it that stick out past the parent run also go back the other way,
 // which is how the fill turns round corners and U-bends.
-void SpanFill::fillRowFrom(QImage& image, const Span& s) {
-    if (s.y < 0 || s.y >= image.height()) {
+void SpanFill::fillRowFrom(const PixelView& view, const Span& s) {
+    if (s.y < 0 || s.y >= view.height) {
         return;
     }
-    const QRgb* const row = reinterpret_cast<const QRgb*>(image.constScanLine(s.y));
+    const std::uint32_t* const row = view.row(s.y);
     int x = s.left;
     while (x <= s.right) {
         if (row[x] == border_) {
@@ -151,8 +151,8 @@ void SpanFill::fillRowFrom(QImage& image, const Span& s) {
             x = done->right + 2;  // right + 1 is a border pixel or off the picture
             continue;
         }
-        const Run run = paintRun(image, s.y, x);
-        prefetchRow(image, s.y + 2 * s.dy, run);
+        const Run run = paintRun(view, s.y, x);
+        prefetchRow(view, s.y + 2 * s.dy, run);
         pending_.push_back({s.y + s.dy, run.left, run.right, s.dy});
         if (run.left < s.left) {
             pending_.push_back({s.y - s.dy, run.left, s.left - 1, -s.dy});
@@ -167,21 +167,20 @@ void SpanFill::fillRowFrom(QImage& image, const Span& s) {
 // A span fill: each row is painted a whole run at a time and the rows above
 // and below are searched only under the run they were reached from, so a pixel
 // is looked at about once. Pending spans wait on a stack, never in recursion.
-QRect SpanFill::fill(QImage& image, int x, int y, QRgb border, QRgb color) {
+PixelBox SpanFill::fill(const PixelView& view, int x, int y, std::uint32_t border,
+                        std::uint32_t color) {
     border_ = border;
     color_ = color;
-    painted_ = QRect();
-    start(image.height());
-    // The seed's run goes first, through scanLine: a picture shared with a
-    // copy is detached there, before any row pointer is held.
-    const Run seed = paintRun(image, y, x);
+    painted_ = PixelBox{};
+    start(view.height);
+    const Run seed = paintRun(view, y, x);
     pending_.clear();
     pending_.push_back({y + 1, seed.left, seed.right, +1});
     pending_.push_back({y - 1, seed.left, seed.right, -1});
     while (!pending_.empty()) {
         const Span s = pending_.back();
         pending_.pop_back();
-        fillRowFrom(image, s);
+        fillRowFrom(view, s);
     }
     return painted_;
 }

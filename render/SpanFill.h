@@ -1,24 +1,23 @@
-// The flood fill on an image's pixels (Format_RGB32): iterative, four-connected,
-// filling every pixel connected to the seed that is not of the border colour.
+// The flood fill on a picture's pixels: iterative, four-connected, filling
+// every pixel connected to the seed that is not of the border colour.
 #pragma once
 
-#include <QImage>
-#include <QRect>
-#include <QRgb>
 #include <cstdint>
 #include <vector>
+
+#include "PixelView.h"
 
 namespace zentrel {
 
 // Sets pixels [from, end) of a row to one colour, four pixels per store where
 // the processor allows (a plain loop is not vectorized at -O2).
-void fillPixels(QRgb* row, int from, int end, QRgb color);
+void fillPixels(std::uint32_t* row, int from, int end, std::uint32_t color);
 
 class SpanFill {
   public:
-    // The seed must be a pixel of the image that is not of the border colour.
+    // The seed must be a pixel of the view that is not of the border colour.
     // Returns the box of the pixels painted.
-    QRect fill(QImage& image, int x, int y, QRgb border, QRgb color);
+    PixelBox fill(const PixelView& view, int x, int y, std::uint32_t border, std::uint32_t color);
 
     struct Run {
         int left;
@@ -35,12 +34,12 @@ class SpanFill {
 
     void start(int rows);
     const Run* paintedRunAt(int y, int x) const;
-    Run paintRun(QImage& image, int y, int x);
-    void fillRowFrom(QImage& image, const Span& s);
+    Run paintRun(const PixelView& view, int y, int x);
+    void fillRowFrom(const PixelView& view, const Span& s);
 
-    QRgb border_ = 0;
-    QRgb color_ = 0;
-    QRect painted_;  // the box of the current fill's runs
+    std::uint32_t border_ = 0;
+    std::uint32_t color_ = 0;
+    PixelBox painted_;  // the box of the current fill's runs
     // What the current fill has painted, row by row, as runs sorted by their
     // left end. A row's runs belong to the current fill only when its stamp
     // equals the fill's generation, so a new fill starts by stepping the

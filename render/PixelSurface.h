@@ -1,0 +1,69 @@
+// The drawing surface over a plain view of pixels: Cls, Line and FloodFill
+// work straight on the view's pixels; this class maps twips to pixels and
+// clips, LinePixels and SpanFill set pixels. It owns no pixels: whoever owns
+// them (the window's QImage, a page's canvas buffer) hands it a view.
+//
+// The surface keeps the box of the pixels drawing has touched since the last
+// clear; every pixel outside it is background, so Cls clears only that box.
+// It also keeps the box of what changed since the picture was last shown.
+#pragma once
+
+#include <cstdint>
+
+#include "DrawingSurface.h"
+#include "LinePixels.h"
+#include "PixelView.h"
+#include "SpanFill.h"
+
+namespace zentrel {
+
+class PixelSurface : public DrawingSurface {
+  public:
+    // Clears the view's pixels to background: every pixel outside the touched
+    // box must be. On an empty view every operation does nothing. Twips per
+    // pixel are those of the view's own pixels.
+    PixelSurface(const PixelView& view, float twipsPerPixelX, float twipsPerPixelY);
+
+    const PixelView& view() const { return view_; }
+    // The same picture's pixels, now at another address (its owner copied
+    // them on write): nothing else about the picture changes.
+    void movePixels(std::uint32_t* pixels) { view_.pixels = pixels; }
+    // Moves to a picture of another size, which the surface clears: the part
+    // of the old picture that fits is copied to its top-left, and the rest is
+    // background. The old pixels must still be there during the call.
+    void resize(const PixelView& next);
+    void setTwipsPerPixel(float x, float y);
+
+    // The box outside which every pixel is background.
+    PixelBox touched() const { return touched_; }
+    // The box of every pixel that may have changed since the last call: what
+    // was cleared and what was drawn. A resize counts as the whole picture.
+    PixelBox takeChanged();
+    // Before the pixels are drawn on by other means: whatever is held back is
+    // drawn now, and the whole picture counts as touched.
+    void touchAll();
+
+    // The pixel value of a blue-green-red colour in this view's format.
+    std::uint32_t pixelOf(std::int32_t bgr) const { return pixelValue(bgr, view_.format); }
+
+    void Cls() override;
+    void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override;
+    void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override;
+    void EndFrame() override;
+    float TwipsPerPixelX() const override { return twipsPerPixelX_; }
+    float TwipsPerPixelY() const override { return twipsPerPixelY_; }
+
+  private:
+    void clearAll();
+    void touch(const PixelBox& box) { touched_ |= box; }
+
+    PixelView view_;
+    PixelBox touched_;
+    PixelBox changed_;  // cleared or resized since takeChanged, less touched_
+    LinePixels lines_;
+    SpanFill fill_;
+    float twipsPerPixelX_;
+    float twipsPerPixelY_;
+};
+
+}  // namespace zentrel
