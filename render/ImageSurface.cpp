@@ -34,7 +34,8 @@ PixelView ImageSurface::viewOf(QImage& image) {
 }
 
 QRect ImageSurface::rectOf(const PixelBox& box) {
-    return box.isEmpty() ? QRect() : QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
+    return box.isEmpty() ? QRect()
+                         : QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
 }
 
 // A copy of the picture someone keeps (image() hands out the QImage, which

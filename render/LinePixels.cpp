@@ -75,8 +75,7 @@ void LinePixels::setPixels(std::uint32_t* pixels, Segment& s, std::int64_t count
 // Pixels of one colour do not depend on the order they are set in, so only a
 // change of colour has to wait for the queue. (Drawn one after another, the
 // large fan frame took a fifth longer: 3.87 against 3.23 ms.)
-void LinePixels::draw(const PixelView& view, int x0, int y0, int x1, int y1,
-                      std::uint32_t color) {
+void LinePixels::draw(const PixelView& view, int x0, int y0, int x1, int y1, std::uint32_t color) {
     if (!queued_.empty() && color != queuedColor_) {
         finish(view);
     }

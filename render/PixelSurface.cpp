@@ -198,8 +198,7 @@ void PixelSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t col
     const int px0 = clampToPicture(x0, w), py0 = clampToPicture(y0, h);
     const int px1 = clampToPicture(x1, w), py1 = clampToPicture(y1, h);
     // Every pixel of a segment lies in the box of its two ends.
-    touch(PixelBox{std::min(px0, px1), std::min(py0, py1), std::max(px0, px1),
-                   std::max(py0, py1)});
+    touch(PixelBox{std::min(px0, px1), std::min(py0, py1), std::max(px0, px1), std::max(py0, py1)});
     lines_.draw(view_, px0, py0, px1, py1, pixelOf(color));
 }
 
