@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "Frame.h"
+#include "FrameDoubles.h"
 #include "ImageSurface.h"
 #include "PictureBox.h"
 #include "Twips.h"
@@ -69,21 +70,17 @@ struct AllMarks : Marks {
 
 // Takes every call and draws nothing: used to turn the scene and to learn
 // which segments a frame draws.
-struct Recorder : DrawingSurface {
-    std::vector<QLineF> lines;  // in pixels
+test::RecordingSurface recorder() {
+    test::RecordingSurface r;
+    r.twipsX = kTwipsPerPixel;
+    r.twipsY = kTwipsPerPixel;
+    return r;
+}
+
+// The segments of one frame, in pixels, and their colours.
+struct FrameLines {
+    std::vector<QLineF> lines;
     std::vector<std::int32_t> colors;
-    void Cls() override {
-        lines.clear();
-        colors.clear();
-    }
-    void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override {
-        lines.emplace_back(X1 / kTwipsPerPixel, Y1 / kTwipsPerPixel, X2 / kTwipsPerPixel,
-                           Y2 / kTwipsPerPixel);
-        colors.push_back(color);
-    }
-    void FloodFill(std::int32_t, std::int32_t, std::int32_t) override {}
-    float TwipsPerPixelX() const override { return kTwipsPerPixel; }
-    float TwipsPerPixelY() const override { return kTwipsPerPixel; }
 };
 
 // As the window sets it up after a resize: L = 0.2 x width, Center = half the
@@ -95,8 +92,8 @@ Scene turnedScene(Size size) {
     s.Center = single(width / 2.0);
     s.POV = single(4.0 * s.Center);
     AllMarks marks(Fill::Wire);
-    Recorder recorder;
-    Frame frame(s, marks, recorder);
+    test::RecordingSurface turns = recorder();
+    Frame frame(s, marks, turns);
     for (int i = 0; i < kTurnFrames; ++i) {
         frame.PipeLine();
     }
@@ -104,13 +101,19 @@ Scene turnedScene(Size size) {
 }
 
 // What one PipeLine call from the turned scene would draw.
-Recorder recordFrame(Size size, Fill fill) {
+FrameLines recordFrame(Size size, Fill fill) {
     Scene s = turnedScene(size);
     AllMarks marks(fill);
-    Recorder recorder;
-    Frame frame(s, marks, recorder);
+    test::RecordingSurface frameCalls = recorder();
+    Frame frame(s, marks, frameCalls);
     frame.PipeLine();
-    return recorder;
+    FrameLines out;
+    for (const test::RecordingSurface::Call& c : frameCalls.lines()) {
+        out.lines.emplace_back(c.x1 / kTwipsPerPixel, c.y1 / kTwipsPerPixel, c.x2 / kTwipsPerPixel,
+                               c.y2 / kTwipsPerPixel);
+        out.colors.push_back(c.color);
+    }
+    return out;
 }
 
 // Pixels a one-pixel line sets inside the picture (its longer axis, clipped).
@@ -180,7 +183,7 @@ QColor colorOf(std::int32_t bgr) {
 void polygonsBench(benchmark::State& state, ImageSurface* picture) {
     const Size size{picture->widthPx(), picture->heightPx()};
     ImageSurface& surface = *picture;
-    const Recorder flood = recordFrame(size, Fill::Flood);
+    const FrameLines flood = recordFrame(size, Fill::Flood);
     std::vector<std::array<QPointF, 3>> faces;
     for (std::size_t k = 0; k + 2 < flood.lines.size(); k += 3) {
         faces.push_back({flood.lines[k].p1(), flood.lines[k + 1].p1(), flood.lines[k + 2].p1()});
@@ -207,7 +210,7 @@ void polygonsBench(benchmark::State& state, ImageSurface* picture) {
 void painterFanBench(benchmark::State& state, ImageSurface* picture) {
     const Size size{picture->widthPx(), picture->heightPx()};
     ImageSurface& surface = *picture;
-    const Recorder fan = recordFrame(size, Fill::Fan);
+    const FrameLines fan = recordFrame(size, Fill::Fan);
     const QPen edge(colorOf(kEdgeColor), 0);
     const QPen red(colorOf(kFillColor), 0);
     for (auto _ : state) {

@@ -1,4 +1,5 @@
-// Picture helpers shared by the render tests, beside the frame's test doubles.
+// Picture helpers shared by the render tests, beside the frame's test doubles:
+// the pictures of PlainPicture.h, read from an image surface's QImage.
 #pragma once
 
 #include <string>
@@ -6,21 +7,13 @@
 
 #include "FrameDoubles.h"
 #include "ImageSurface.h"
+#include "PlainPicture.h"
 
 namespace zentrel::test {
 
 // One character per pixel: 'B' edge blue, 'R' fill red, '.' background, '?' other.
 inline char colourChar(QRgb p) {
-    if (p == qRgb(0, 0, 255)) {
-        return 'B';
-    }
-    if (p == qRgb(255, 0, 0)) {
-        return 'R';
-    }
-    if (p == ImageSurface::background()) {
-        return '.';
-    }
-    return '?';
+    return colourChar(p, PixelFormat::Xrgb32);
 }
 
 inline char pixelChar(const ImageSurface& s, int x, int y) {

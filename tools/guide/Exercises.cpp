@@ -80,7 +80,7 @@ void segmentsOfFrame40(std::ostream& out) {
     for (int slot; list >> slot;) {
         ++drawn;
     }
-    answer(out, "6.1", {std::to_string(drawn), std::to_string(recorder.segments.size())});
+    answer(out, "6.1", {std::to_string(drawn), std::to_string(recorder.linesSinceCls().size())});
 }
 
 // Lines t x 1.6 pixels apart leave 1 - 1 / (1.6 t) of a row empty once that

@@ -337,9 +337,15 @@ std::vector<FillStart> fillStarts(int frameNumber) {
         }
     }
     std::vector<FillStart> starts;
-    for (const RecordingSurface::Fill& fill : recorder.fills) {
+    // After its clear a frame only draws segments and fills.
+    std::size_t segmentsBefore = 0;
+    for (const RecordingSurface::Call& fill : recorder.callsSinceCls()) {
+        if (fill.kind == RecordingSurface::Kind::Line) {
+            ++segmentsBefore;
+            continue;
+        }
         // Each slot draws its three edges, then fills.
-        const int slot = drawn[fill.segmentsBefore / 3 - 1];
+        const int slot = drawn[segmentsBefore / 3 - 1];
         const Face& f = s.Faces[slot];
         const Pixel2 a = projectedPixel(s, s.Points[f.p1]);
         const Pixel2 b = projectedPixel(s, s.Points[f.p2]);

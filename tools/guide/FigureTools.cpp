@@ -90,20 +90,4 @@ const std::array<std::array<int, 2>, 12> kCubeEdges{{{1, 2},
                                                      {3, 7},
                                                      {4, 8}}};
 
-void RecordingSurface::Cls() {
-    segments.clear();
-    fills.clear();
-    inner_.Cls();
-}
-
-void RecordingSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t color) {
-    segments.push_back({X1, Y1, X2, Y2, color});
-    inner_.Line(X1, Y1, X2, Y2, color);
-}
-
-void RecordingSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) {
-    fills.push_back({x, y, segments.size()});
-    inner_.FloodFill(x, y, borderColor);
-}
-
 }  // namespace zentrel::guide

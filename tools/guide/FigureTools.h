@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DrawingSurface.h"
+#include "FrameDoubles.h"
 #include "Picture.h"
 #include "Scene.h"
 
@@ -46,32 +46,7 @@ int builtSlotOf(const Face& f);
 // The twelve edges of the cube, as pairs of corner slots.
 extern const std::array<std::array<int, 2>, 12> kCubeEdges;
 
-// A drawing surface that passes every call on and keeps each segment and fill.
-class RecordingSurface : public DrawingSurface {
-  public:
-    struct Segment {
-        float x1, y1, x2, y2;
-        std::int32_t color;
-    };
-    struct Fill {
-        std::int32_t x, y;
-        std::size_t segmentsBefore;  // how many segments were drawn before it
-    };
-
-    explicit RecordingSurface(DrawingSurface& inner) : inner_(inner) {}
-
-    void Cls() override;
-    void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override;
-    void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override;
-    void EndFrame() override { inner_.EndFrame(); }
-    float TwipsPerPixelX() const override { return inner_.TwipsPerPixelX(); }
-    float TwipsPerPixelY() const override { return inner_.TwipsPerPixelY(); }
-
-    std::vector<Segment> segments;
-    std::vector<Fill> fills;
-
-  private:
-    DrawingSurface& inner_;
-};
+// A drawing surface that passes every call on to the picture and keeps each one.
+using test::RecordingSurface;
 
 }  // namespace zentrel::guide

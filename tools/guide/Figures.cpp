@@ -113,10 +113,10 @@ void fan(std::ostream& out) {
     Frame frame(s, marks, recorder);
     frame.PipeLine();
     // Slot 1 draws first: its 200 fan lines, then its three edges.
-    const std::vector<RecordingSurface::Segment>& seg = recorder.segments;
-    const RecordingSurface::Segment& side = seg[201];  // edge p2 -> p3
+    const std::vector<RecordingSurface::Call> seg = recorder.linesSinceCls();
+    const RecordingSurface::Call& side = seg[201];  // edge p2 -> p3
     const double sideTwips = std::hypot(double{side.x2} - side.x1, double{side.y2} - side.y1);
-    const RecordingSurface::Segment& last = seg[199];
+    const RecordingSurface::Call& last = seg[199];
     const double spacing =
         std::hypot(double{seg[1].x2} - seg[0].x2, double{seg[1].y2} - seg[0].y2) / kPerPixel;
     out << "\n== fan of slot 1, 800 x 800 area, unturned, flat ==\n";
@@ -261,8 +261,9 @@ void eyeInside(std::ostream& out) {
             behind += d < 0;
             inPlane += d == 0;
         }
+        const std::vector<RecordingSurface::Call> segments = recorder.linesSinceCls();
         int notFinite = 0;
-        for (const auto& g : recorder.segments) {
+        for (const auto& g : segments) {
             notFinite += !(std::isfinite(g.x1) && std::isfinite(g.y1) && std::isfinite(g.x2) &&
                            std::isfinite(g.y2));
         }
@@ -272,8 +273,7 @@ void eyeInside(std::ostream& out) {
         }
         out << "POV " << num(c.pov) << ", " << c.what << ": corners behind the eye: " << behind
             << ", in its plane: " << inPlane << "; faces drawn: " << frame.faceList()
-            << "; edges drawn: " << recorder.segments.size()
-            << ", with an end not finite: " << notFinite
+            << "; edges drawn: " << segments.size() << ", with an end not finite: " << notFinite
             << "; faces whose outer side the eye sees: " << seenOutside << "\n";
     }
 }

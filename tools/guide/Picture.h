@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QRect>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "Frame.h"
+#include "FrameDoubles.h"
 #include "ImageSurface.h"
 #include "Marks.h"
 #include "PictureExtras.h"
@@ -19,10 +19,7 @@
 namespace zentrel::guide {
 
 // The option marks as a plain set: a mark is checked when it is in the set.
-struct MarkSet : Marks {
-    std::set<Mark> on;
-    bool checked(Mark m) const override { return on.count(m) != 0; }
-};
+using MarkSet = test::TestMarks;
 
 struct PictureOptions {
     int widthPx = 312;  // the drawing area of the window at its first-run size
