@@ -135,6 +135,20 @@ TEST(FarthestFirst, PutsAFaceThatLiesBehindAnotherBeforeItWhateverTheirFarthestC
     EXPECT_EQ(order.cycles, 0);
 }
 
+// Two triangles that pierce each other: each has corners on both sides of the
+// other's plane, so no order of the two whole triangles is right.
+TEST(FarthestFirst, CountsTwoTrianglesThatPierceEachOtherAsUnordered) {
+    const std::vector<ScreenFace> faces{
+        flatFace({{0, 0, 0}, {100, 0, 0}, {0, 100, 0}}),
+        flatFace({{10, 10, -50}, {60, 10, 50}, {10, 60, 50}}),
+    };
+    const Scene s;
+    const PaintOrder order = farthestFirst(faces, s, false);
+    EXPECT_EQ(order.overlappingPairs, 1);
+    EXPECT_EQ(order.undecidedPairs, 1);
+    EXPECT_EQ(order.order.size(), 2u);
+}
+
 TEST(FarthestFirst, LeavesFacesThatDoNotOverlapFarthestCornerFirst) {
     const std::vector<ScreenFace> faces{
         flatFace({{0, 0, 10}, {10, 0, 10}, {0, 10, 10}}),

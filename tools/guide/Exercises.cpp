@@ -30,7 +30,8 @@ void setUpOfAWiderArea(std::ostream& out) {
 }
 
 void periodFromTrace(std::ostream& out) {
-    const double c = std::cos(0.02), sn = std::sin(0.02);
+    const Scene s = sceneForArea(312, 96);
+    const double c = std::cos(double{s.DeltaTheta}), sn = std::sin(double{s.DeltaTheta});
     const double angle = std::acos((3 * c * c + sn * sn * sn - 1) / 2);
     const double period = 2 * std::numbers::pi / angle;
     answer(out, "2.1", {fmt("%.2f", period), fmt("%.0f", std::ceil(period))});
