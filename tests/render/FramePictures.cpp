@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "Frame.h"
-#include "Support.h"
+#include "PlainPicture.h"
 
 namespace zentrel::test {
 
@@ -112,17 +111,17 @@ std::vector<PictureCase> pictureCases() {
     return cases;
 }
 
-PictureDigest digestOf(const QImage& picture) {
+PictureDigest digestOf(const PixelView& picture) {
     PictureDigest d;
     std::uint64_t hash = 14695981039346656037ull;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = row[x];
-            for (int shift = 0; shift < 24; shift += 8) {
-                hash = (hash ^ ((p >> shift) & 0xFF)) * 1099511628211ull;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint32_t* row = picture.row(y);
+        for (int x = 0; x < picture.width; ++x) {
+            const Rgb c = rgbOf(row[x], picture.format);
+            for (const unsigned byte : {c.blue, c.green, c.red}) {
+                hash = (hash ^ byte) * 1099511628211ull;
             }
-            switch (colourChar(p)) {
+            switch (colourChar(row[x], picture.format)) {
                 case 'B':
                     ++d.blue;
                     break;
@@ -137,23 +136,6 @@ PictureDigest digestOf(const QImage& picture) {
     }
     d.hash = hash;
     return d;
-}
-
-void drawCase(const PictureCase& c,
-              const std::function<void(int frame, const ImageSurface& surface)>& check) {
-    const TestMarks marks = marksFor(c.fill, c.projection, c.culling);
-    Scene scene;
-    placeScene(scene, c.place, single(double{c.twipsPerPixel} * c.widthPx), c.projection);
-    ImageSurface surface(c.widthPx, c.heightPx, c.twipsPerPixel, c.twipsPerPixel);
-    Frame frame(scene, marks, surface);
-    int drawn = 0;
-    for (const int upTo : c.framesToCheck) {
-        while (drawn < upTo) {
-            frame.PipeLine();
-            ++drawn;
-        }
-        check(drawn, surface);
-    }
 }
 
 std::string fixtureLine(const std::string& name, int frame, const PictureDigest& d) {

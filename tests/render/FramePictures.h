@@ -1,7 +1,8 @@
-// Whole frames drawn on an ImageSurface for a table of scenes, each picture
-// reduced to a digest. The digests recorded in frame_pictures.txt pin every
-// pixel of these frames, so any change to how a frame is drawn that moves a
-// single pixel shows up as a changed line.
+// Whole frames drawn on a surface for a table of scenes, each picture reduced
+// to a digest. The digests recorded in frame_pictures.txt pin every pixel of
+// these frames, so any change to how a frame is drawn that moves a single
+// pixel shows up as a changed line. Standard C++ only: the desktop's image
+// surface and the web edition's canvas buffer are held to the same recording.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Frame.h"
 #include "FrameDoubles.h"
-#include "ImageSurface.h"
+#include "PixelView.h"
 #include "Scene.h"
 
 namespace zentrel::test {
@@ -52,11 +54,28 @@ struct PictureDigest {
     bool operator==(const PictureDigest&) const = default;
 };
 
-PictureDigest digestOf(const QImage& picture);
+// Of the picture's pixels as their format defines them.
+PictureDigest digestOf(const PixelView& picture);
 
-// Runs the case's frames and calls back after each frame it lists.
+// Runs the case's frames on a Surface(width px, height px, twips per pixel x,
+// y) and calls back after each frame it lists.
+template <typename Surface>
 void drawCase(const PictureCase& c,
-              const std::function<void(int frame, const ImageSurface& surface)>& check);
+              const std::function<void(int frame, const Surface& surface)>& check) {
+    const TestMarks marks = marksFor(c.fill, c.projection, c.culling);
+    Scene scene;
+    placeScene(scene, c.place, single(double{c.twipsPerPixel} * c.widthPx), c.projection);
+    Surface surface(c.widthPx, c.heightPx, c.twipsPerPixel, c.twipsPerPixel);
+    Frame frame(scene, marks, surface);
+    int drawn = 0;
+    for (const int upTo : c.framesToCheck) {
+        while (drawn < upTo) {
+            frame.PipeLine();
+            ++drawn;
+        }
+        check(drawn, surface);
+    }
+}
 
 // "name frame hash blue red background", the fixture file's line format.
 std::string fixtureLine(const std::string& name, int frame, const PictureDigest& d);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FramePictures.h"
+#include "Support.h"
 
 namespace zentrel::test {
 namespace {
@@ -45,11 +46,11 @@ std::size_t compareFrames(PictureCase::Fill fill,
         if (c.fill != fill) {
             continue;
         }
-        drawCase(c, [&](int frame, const ImageSurface& surface) {
+        drawCase<ImageSurface>(c, [&](int frame, const ImageSurface& surface) {
             const std::string key = c.name + " " + std::to_string(frame);
             const auto it = recorded.find(key);
             ASSERT_NE(it, recorded.end()) << "nothing recorded for " << key;
-            const std::string now = fixtureLine(c.name, frame, digestOf(surface.image()));
+            const std::string now = fixtureLine(c.name, frame, digestOf(pixelsOf(surface)));
             EXPECT_EQ(now, it->second);
             if (now != it->second) {
                 saveForALook(c.name, frame, surface.image());

@@ -5,13 +5,14 @@
 #include <cstdio>
 
 #include "FramePictures.h"
+#include "Support.h"
 
 int main() {
     using namespace zentrel::test;
     std::printf("# name frame hash blue red background\n");
     for (const PictureCase& c : pictureCases()) {
-        drawCase(c, [&](int frame, const zentrel::ImageSurface& surface) {
-            std::printf("%s\n", fixtureLine(c.name, frame, digestOf(surface.image())).c_str());
+        drawCase<zentrel::ImageSurface>(c, [&](int frame, const zentrel::ImageSurface& surface) {
+            std::printf("%s\n", fixtureLine(c.name, frame, digestOf(pixelsOf(surface))).c_str());
         });
     }
     return 0;

@@ -2,6 +2,7 @@
 // the pictures of PlainPicture.h, read from an image surface's QImage.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ namespace zentrel::test {
 // One character per pixel: 'B' edge blue, 'R' fill red, '.' background, '?' other.
 inline char colourChar(QRgb p) {
     return colourChar(p, PixelFormat::Xrgb32);
+}
+
+// The pixels of an image surface's picture, to read (a view has no const
+// form; nothing writes through this one).
+inline PixelView pixelsOf(const ImageSurface& s) {
+    const QImage& image = s.image();
+    auto* bits =
+        const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(image.constBits()));
+    return {bits, image.bytesPerLine() / 4, image.width(), image.height(), PixelFormat::Xrgb32};
 }
 
 inline char pixelChar(const ImageSurface& s, int x, int y) {
