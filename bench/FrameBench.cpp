@@ -39,6 +39,7 @@
 #include "ImageSurface.h"
 #include "PictureBox.h"
 #include "Twips.h"
+#include "WindowModel.h"
 
 namespace zentrel {
 namespace {
@@ -83,16 +84,15 @@ struct FrameLines {
     std::vector<std::int32_t> colors;
 };
 
-// As the window sets it up after a resize: L = 0.2 x width, Center = half the
-// width, POV = 4 x Center; then turned about all three axes.
+// As the window sets it up for the picture's width; then turned about all
+// three axes.
 Scene turnedScene(Size size) {
-    const float width = single(double{kTwipsPerPixel} * size.w);
-    Scene s;
-    Initialize(s, single(0.2 * width));
-    s.Center = single(width / 2.0);
-    s.POV = single(4.0 * s.Center);
-    AllMarks marks(Fill::Wire);
     test::RecordingSurface turns = recorder();
+    WindowFront quiet;
+    WindowModel window(turns, quiet);
+    window.setUp(single(double{kTwipsPerPixel} * size.w));
+    Scene s = window.scene();
+    AllMarks marks(Fill::Wire);
     Frame frame(s, marks, turns);
     for (int i = 0; i < kTurnFrames; ++i) {
         frame.PipeLine();

@@ -21,14 +21,10 @@
 #include <QWidget>
 
 #include "ImageSurface.h"
+#include "MouseButtons.h"
 #include "Twips.h"
 
 namespace zentrel {
-
-// Mouse buttons as the handlers number them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
 
 class PictureBox : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "PngIcon.h"
 
+#include <QDirIterator>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -17,6 +18,14 @@ QIcon pngIcon(const QStringList& paths) {
         icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
+}
+
+QIcon programIcon() {
+    QStringList pictures;
+    for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files); it.hasNext();) {
+        pictures.append(it.next());
+    }
+    return pngIcon(pictures);
 }
 
 }  // namespace zentrel

@@ -11,4 +11,7 @@ namespace zentrel {
 // A null icon when one of the pictures cannot be read.
 QIcon pngIcon(const QStringList& paths);
 
+// Every size of the program's icon compiled into the resources (:/icons).
+QIcon programIcon();
+
 }  // namespace zentrel

@@ -1,27 +1,27 @@
-// frmMain: the one window. It owns the scene, the menus whose check marks are
-// the options, the drawing area, the face list and the animation timer, and
-// it handles every command, the mouse drag and its own life cycle.
+// frmMain: the one window. It owns the window model, which holds the scene,
+// the option marks, the timer's state and every command's effect, and it owns
+// what is Qt's: the menus that show the marks, the drawing area, the face
+// list, the real timer, the dialogs, the message boxes and the real store.
 //
 // Handlers carry the name of their control and event (mnuStart_Click,
-// Timer1_Timer, PictureBox1_MouseDown); Qt's event overrides only forward to
-// them.
+// Timer1_Timer, PictureBox1_MouseDown) and forward to the model; Qt's event
+// overrides only forward to them.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "AnimationTimer.h"
 #include "FormServices.h"
-#include "Frame.h"
 #include "Marks.h"
 #include "OuterBounds.h"
 #include "PictureBox.h"
 #include "Scene.h"
 #include "Settings.h"
 #include "SettingsStore.h"
+#include "WindowModel.h"
 
 class QAction;
 class QLineEdit;
@@ -29,11 +29,7 @@ class QMenu;
 
 namespace zentrel {
 
-// Failures of the web page command, as its message box numbers them.
-inline constexpr int kWebErrorBadHost = 1;   // the stored host is not a host name
-inline constexpr int kWebErrorNoOpener = 2;  // the desktop could not start an opener
-
-class frmMain : public QMainWindow, public Marks, public SettingsTarget {
+class frmMain : public QMainWindow, public SettingsTarget, private WindowFront {
     Q_OBJECT
 
   public:
@@ -43,7 +39,8 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
                      std::unique_ptr<SettingsStore> store = nullptr);
     ~frmMain() override;
 
-    const Scene& scene() const { return scene_; }
+    const WindowModel& model() const { return model_; }
+    const Scene& scene() const { return model_.scene(); }
 
     // The desktop, not the person, ends the run or asks for its data. Nobody
     // may be there to answer a message box, so a failed save is told on
@@ -53,26 +50,26 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     void endForTheDesktop();
     void saveSettings();
 
-    // Marks: the options are the check marks, read at the moment of asking.
-    bool checked(Mark m) const override;
-
     // SettingsTarget: the window's outer bounds (frame, title bar and menu bar
-    // included) in twips.
-    float Left() const override;
-    float Top() const override;
-    float Width() const override;
-    float Height() const override;
-    bool setLeft(float twips) override;
-    bool setTop(float twips) override;
-    bool setWidth(float twips) override;
-    bool setHeight(float twips) override;
-    int WindowState() const override;
+    // included) in twips; the rest is the model's.
+    float Left() const override { return bounds_.left(); }
+    float Top() const override { return bounds_.top(); }
+    float Width() const override { return bounds_.width(); }
+    float Height() const override { return bounds_.height(); }
+    bool setLeft(float twips) override { return bounds_.setLeft(twips); }
+    bool setTop(float twips) override { return bounds_.setTop(twips); }
+    bool setWidth(float twips) override { return bounds_.setWidth(twips); }
+    bool setHeight(float twips) override { return bounds_.setHeight(twips); }
+    // 0 normal, 1 minimized, 2 maximized (or full screen).
+    int WindowState() const override {
+        return isMinimized() ? 1 : (isMaximized() || isFullScreen()) ? 2 : 0;
+    }
     bool HasPosition() const override { return OuterBounds::platformPlacesWindows(); }
-    float POV() const override { return scene_.POV; }
-    float DeltaTheta() const override { return scene_.DeltaTheta; }
-    std::int32_t Interval() const override { return Timer1->Interval(); }
-    bool Checked(Mark m) const override;
-    void setChecked(Mark m, bool on) override;
+    float POV() const override { return model_.scene().POV; }
+    float DeltaTheta() const override { return model_.scene().DeltaTheta; }
+    std::int32_t Interval() const override { return model_.interval(); }
+    bool Checked(Mark m) const override { return model_.checked(m); }
+    void setChecked(Mark m, bool on) override { model_.setMark(m, on); }
     // In a message box; a failure met while reading at Load is told once the
     // window is up.
     void settingsFailed(const std::string& message) override;
@@ -86,70 +83,72 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // WindowFront: what the model asks the window to show.
+    void showFrame() override;
+    void followTimer() override;
+    void followMark(Mark m) override { optionItem(m)->setChecked(model_.checked(m)); }
+    void describePicture();
+
     // Life cycle.
     void Form_Load();
     void Form_Resize();
-    void Form_Activate();
+    void Form_Activate() { model_.Form_Activate(); }
     void Form_Unload();
     void activateIfNeverActivated();
     void tellLoadFailure();
 
-    // The frame.
-    void initializeScene(float L);
-    void PipeLine();
-    void DrawCube();
-    void showFrame();
-    void describePicture();
-
     // Commands.
-    void mnuExit_Click();
-    void mnuStart_Click();
-    void mnuStop_Click();
-    void mnuStep_Click();
-    void mnuReverse_Click();
-    void mnuReset_Click();
+    void mnuExit_Click() { close(); }
+    void mnuStart_Click() { model_.mnuStart_Click(); }
+    void mnuStop_Click() { model_.mnuStop_Click(); }
+    void mnuStep_Click() { model_.mnuStep_Click(); }
+    void mnuReverse_Click() { model_.mnuReverse_Click(); }
+    void mnuReset_Click() { model_.mnuReset_Click(PictureBox1->Width()); }
     void mnuFaces_Click();
-    void mnuAngle_Click();
-    void mnuPoint_Click();
-    void mnuSpeed_Click();
-    void mnuSlower_Click();
-    void mnuFaster_Click();
-    void mnuAll_Click();
-    void mnuNone_Click();
+    void mnuAngle_Click() { askFor(Dialog::Angle, mnuAngle); }
+    void mnuPoint_Click() { askFor(Dialog::Point, mnuPoint); }
+    void mnuSpeed_Click() { askFor(Dialog::Speed, mnuSpeed); }
+    void mnuSlower_Click() { setCaption(mnuSpeed, model_.mnuSlower_Click()); }
+    void mnuFaster_Click() { setCaption(mnuSpeed, model_.mnuFaster_Click()); }
+    void mnuAll_Click() { model_.mnuAll_Click(); }
+    void mnuNone_Click() { model_.mnuNone_Click(); }
     void mnuWebSite_Click();
-    void Timer1_Timer();
-    void setRendering(bool on);
-    void refreshSpeedCaption();
-    template <typename T, typename Parse>
-    std::optional<T> askFor(const char* prompt, const char* title, const std::string& proposed,
-                            Parse parse);
-    void webSiteFailed(int number);
+    void Timer1_Timer() { model_.Timer1_Timer(); }
+    void PipeLine() { model_.PipeLine(); }
+    void askFor(Dialog d, QAction* item);
+    void setCaption(QAction* item, const std::optional<Text>& caption);
+    void tell(const Text& message);
 
     // The mouse.
     void PictureBox1_MouseDown(int Button, float X, float Y);
-    void PictureBox1_MouseMove(int Button, float X, float Y);
-    void PictureBox1_MouseUp(int Button, float X, float Y);
+    void PictureBox1_MouseMove(int Button, float X, float Y) {
+        model_.PictureBox1_MouseMove(Button, X, Y);
+    }
+    void PictureBox1_MouseUp(int Button, float X, float Y) {
+        model_.PictureBox1_MouseUp(Button, X, Y);
+    }
     void PictureBox1_ContextMenuKey();
     void PopupMenu(QMenu& menu);
     void PopupMenu(QMenu& menu, const QPoint& at);
 
     // Construction.
     void buildMenus();
-    void connectCommands();
     void addOptionItems(QMenu& menu, OptionMenu which);
-    QAction* optionItem(Mark m) const;
+    QAction* addCommand(QMenu& menu, const char* name, const char* caption,
+                        void (frmMain::*click)());
+    void connectCommands();
+    QAction* optionItem(Mark m) const { return optionItems_[indexOf(m)]; }
 
     std::unique_ptr<FormServices> forms_;
     std::unique_ptr<SettingsStore> store_;
     std::string loadFailure_;  // told once the window is up
     bool unattended_ = false;  // nobody may answer a message box (see endForTheDesktop)
-    Scene scene_;
     QWidget* clientArea_;
     PictureBox* PictureBox1;
     QLineEdit* txtFaces;
     AnimationTimer* Timer1;
-    Frame frame_;
     OuterBounds bounds_;
+    WindowModel model_;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuExit = nullptr;
@@ -177,7 +176,8 @@ class frmMain : public QMainWindow, public Marks, public SettingsTarget {
     QAction* mnuPopUpNone = nullptr;
     QAction* mnuPopUpFaster = nullptr;
     QAction* mnuPopUpSlower = nullptr;
-    // The option marks' items, by mark; each sits in the menu its row names.
+    // The option marks' items, by mark; each sits in the menu its row names
+    // and shows the model's mark.
     std::array<QAction*, kMarkCount> optionItems_{};
 };
 

@@ -1,4 +1,4 @@
-// Runs the frame pipeline for a long time and checks that nothing drifts out
+// Runs the window model's ticks for a long time and checks that nothing drifts out
 // of bounds: resident memory does not grow and every corner stays finite.
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "Frame.h"
 #include "ImageSurface.h"
-#include "Scene.h"
+#include "Marks.h"
+#include "WindowModel.h"
 
 namespace zentrel {
 namespace {
@@ -30,25 +30,19 @@ long soakFrames() {
     return text ? std::atol(text) : 100000;
 }
 
-struct EveryStage : Marks {
-    bool fan = false;
-    bool checked(Mark m) const override { return m == Mark::API ? fan : true; }
-};
-
 TEST(Soak, ManyFramesKeepMemoryFlatAndCornersFinite) {
-    Scene scene;
-    Initialize(scene, 400);  // a 4000-twip-wide picture: L = 0.2 x width
-    scene.Center = 2000;
-    scene.POV = 8000;
     ImageSurface surface(267, 300, 15, 15);
-    EveryStage marks;
-    Frame frame(scene, marks, surface);
-
+    WindowFront quiet;
+    WindowModel window(surface, quiet);
+    window.setUp(267 * 15);  // the picture's width in twips
+    for (const Option& o : kOptions) {
+        window.setMark(o.mark, true);  // every stage on
+    }
     const long frames = soakFrames();
     long startKiB = 0;
     for (long n = 0; n < frames; ++n) {
-        marks.fan = (n / 1000) % 2 == 1;  // switch fill method every 1000 frames
-        frame.PipeLine();
+        window.setMark(Mark::API, (n / 1000) % 2 == 1);  // switch fill method every 1000 frames
+        window.Timer1_Timer();
         if (n == 2000)
             startKiB = residentKiB();  // after both fills have run
     }
@@ -56,6 +50,7 @@ TEST(Soak, ManyFramesKeepMemoryFlatAndCornersFinite) {
     std::printf("soak: %ld frames, resident memory %ld KiB after 2000 frames, %ld KiB at end\n",
                 frames, startKiB, endKiB);
     EXPECT_LE(endKiB, startKiB + 256) << "resident memory grew";
+    const Scene& scene = window.scene();
     for (int k = 1; k <= 8; ++k) {
         EXPECT_TRUE(std::isfinite(scene.Points[k].x) && std::isfinite(scene.Points[k].y) &&
                     std::isfinite(scene.Points[k].z))

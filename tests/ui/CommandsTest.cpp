@@ -15,7 +15,7 @@ using Marks = WindowTest;
 
 TEST_F(Marks, EachMarkIsReadFromItsOwnItem) {
     build();
-    const zentrel::Marks& marks = window();
+    const zentrel::Marks& marks = window().model();
     const SettingsTarget& target = window();
     for (const Option& only : kOptions) {
         for (const Option& o : kOptions) {
@@ -95,42 +95,34 @@ TEST_F(OptionCommands, FlippingAMarkDrawsNothingUntilTheNextFrame) {
     EXPECT_NE(faces().text().toStdString(), kAllFaces);
 }
 
-TEST_F(OptionCommands, AllAndNoneSetTheFourRenderingMarksAndNothingElse) {
+// Which marks All and None set is the model's (model_tests); here, that each
+// of the four items reaches it and every item follows its mark.
+TEST_F(OptionCommands, AllAndNoneFromBothMenusAreShownByEveryItem) {
     const char* const rendering[] = {"mnuShade", "mnuPainter", "mnuBackFace", "mnuProjection"};
     const char* const untouched[] = {"mnuRotateX",    "mnuRotateY", "mnuRotateZ",
                                      "mnuAllowMouse", "mnuFaces",   "mnuAPI"};
     const struct {
         const char* command;
-        bool start;  // every mark before, rendering and untouched alike
-        bool mixed;  // flip every second one first
         bool result;
     } cases[] = {
-        {"mnuAll", false, false, true},     {"mnuAll", true, false, true},
-        {"mnuAll", false, true, true},      {"mnuNone", true, false, false},
-        {"mnuNone", false, false, false},   {"mnuNone", true, true, false},
-        {"mnuPopUpAll", false, true, true}, {"mnuPopUpNone", true, true, false},
-    };
+        {"mnuAll", true}, {"mnuNone", false}, {"mnuPopUpAll", true}, {"mnuPopUpNone", false}};
     openStopped();
+    action("mnuPainter").setChecked(true);
+    action("mnuAllowMouse").setChecked(true);
+    action("mnuRotateY").setChecked(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        int i = 0;
-        for (const char* name : rendering) {
-            action(name).setChecked(c.mixed && i++ % 2 ? !c.start : c.start);
-        }
-        for (const char* name : untouched) {
-            action(name).setChecked(c.mixed && i++ % 2 ? !c.start : c.start);
-        }
-        std::vector<bool> before;
-        for (const char* name : untouched) {
-            before.push_back(action(name).isChecked());
-        }
         trigger(c.command);
         for (const char* name : rendering) {
             EXPECT_EQ(action(name).isChecked(), c.result) << name;
         }
-        for (std::size_t k = 0; k < std::size(untouched); ++k) {
-            EXPECT_EQ(action(untouched[k]).isChecked(), before[k]) << untouched[k];
+        for (const char* name : untouched) {
+            const bool on = std::string(name) == "mnuRotateX" ||
+                            std::string(name) == "mnuRotateZ" ||
+                            std::string(name) == "mnuAllowMouse";
+            EXPECT_EQ(action(name).isChecked(), on) << name;
         }
+        EXPECT_EQ(window().model().checked(Mark::Shade), c.result);
     }
 }
 
@@ -240,59 +232,29 @@ TEST_F(Animation, ResetRebuildsTheCubeAndPutsBackStepDistanceAndInterval) {
     }
 }
 
-TEST_F(Animation, FasterHalvesRoundingHalvesToEven) {
+// The arithmetic is the model's (model_tests); here, that each item reaches it
+// and the real timer and the caption follow.
+TEST_F(Animation, FasterAndSlowerFromBothMenusSetTheTimerAndTheCaption) {
     const struct {
-        std::int32_t from;
+        const char* command;
         std::int32_t to;
-    } cases[] = {{25, 12},
-                 {12, 6},
-                 {3, 2},
-                 {2, 1},
-                 {1, 0},
-                 {0, 0},
-                 {5, 2},
-                 {7, 4},
-                 {-3, -2},
-                 {-5, -2},
-                 {2147483647, 1073741824},
-                 {-2147483647 - 1, -1073741824}};
+    } cases[] = {
+        {"mnuFaster", 12}, {"mnuPopUpFaster", 6}, {"mnuSlower", 12}, {"mnuPopUpSlower", 24}};
     openStopped();
     for (const auto& c : cases) {
-        timer().setInterval(c.from);
-        for (const char* command : {"mnuFaster", "mnuPopUpFaster"}) {
-            timer().setInterval(c.from);
-            trigger(command);
-            EXPECT_EQ(timer().Interval(), c.to) << command << " from " << c.from;
-            EXPECT_EQ(action("mnuSpeed").text().toStdString(),
-                      "Rotation Interval (" + std::to_string(c.to) + ")");
-        }
+        trigger(c.command);
+        EXPECT_EQ(timer().Interval(), c.to) << c.command;
+        EXPECT_EQ(action("mnuSpeed").text().toStdString(),
+                  "Rotation Interval (" + std::to_string(c.to) + ")")
+            << c.command;
     }
-}
-
-TEST_F(Animation, SlowerDoublesAndLeavesAnIntervalThatWouldNotFit) {
-    const struct {
-        std::int32_t from;
-        std::int32_t to;
-        const char* caption;
-    } cases[] = {{25, 50, "Rotation Interval (50)"},
-                 {50, 100, "Rotation Interval (100)"},
-                 {0, 0, "Rotation Interval (0)"},
-                 {-5, -10, "Rotation Interval (-10)"},
-                 {1073741823, 2147483646, "Rotation Interval (2147483646)"},
-                 {-1073741824, -2147483647 - 1, "Rotation Interval (-2147483648)"},
-                 {1073741824, 1073741824, "Rotation Interval (7)"},
-                 {-1073741825, -1073741825, "Rotation Interval (7)"},
-                 {2147483647, 2147483647, "Rotation Interval (7)"}};
-    openStopped();
-    for (const auto& c : cases) {
-        for (const char* command : {"mnuSlower", "mnuPopUpSlower"}) {
-            action("mnuSpeed").setText(QStringLiteral("Rotation Interval (7)"));
-            timer().setInterval(c.from);
-            trigger(command);
-            EXPECT_EQ(timer().Interval(), c.to) << command << " from " << c.from;
-            EXPECT_EQ(action("mnuSpeed").text().toStdString(), c.caption) << command;
-        }
-    }
+    // An interval whose double would not fit stays, and so does the caption.
+    forms().answers = {"2147483647"};
+    trigger("mnuSpeed");
+    action("mnuSpeed").setText(QStringLiteral("Rotation Interval (7)"));
+    trigger("mnuSlower");
+    EXPECT_EQ(timer().Interval(), 2147483647);
+    EXPECT_EQ(action("mnuSpeed").text(), QStringLiteral("Rotation Interval (7)"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Turning the cube by dragging over the drawing area, and the context menu of
-// the right button. Positions are given in pixels of the drawing area, 15
+// the right button, through the window's mouse events; which turn a movement
+// makes is the model's (model_tests). Positions are given in pixels of the drawing area, 15
 // twips each. Each accepted movement turns by five times 0.02 as a float,
 // 0x1.999998p-4 radians; the literals below are corner 1 of the cube of half
 // edge 936 after one such turn, worked out in double and rounded to float.
@@ -15,11 +16,6 @@ constexpr float kNear = -0x1.a2f09ep+9f;  // -936 (cos a - sin a)
 constexpr float kFar = -0x1.003126p+10f;  // -936 (cos a + sin a)
 
 enum class Turn { None, XPlus, XMinus, YPlus, YMinus };
-
-const char* name(Turn t) {
-    const char* names[] = {"none", "+X", "-X", "+Y", "-Y"};
-    return names[static_cast<int>(t)];
-}
 
 // Which turn took corner 1 from (-936, -936, -936) to where it is.
 Turn turnOf(const Point3D& p) {
@@ -71,55 +67,11 @@ class Drag : public WindowTest {
     MousePosition last() { return window().scene().LastMouse; }
 };
 
-TEST_F(Drag, EachDirectionTurnsAboutItsAxisWithTheSideNearTheViewerFollowing) {
-    const struct {
-        QPoint to;
-        Turn expected;
-    } cases[] = {
-        {{100, 90}, Turn::XMinus},   // up
-        {{100, 110}, Turn::XPlus},   // down
-        {{90, 100}, Turn::YPlus},    // left
-        {{110, 100}, Turn::YMinus},  // right
-        {{99, 60}, Turn::XMinus},    // mostly up
-        {{140, 99}, Turn::YMinus},   // mostly right
-        {{90, 90}, Turn::XMinus},    // tie, up and left: about X
-        {{110, 110}, Turn::XPlus},   // tie, down and right
-        {{90, 110}, Turn::XPlus},    // tie, down and left
-        {{100, 100}, Turn::XPlus},   // no movement at all still turns, about X
-    };
-    const QPoint from(100, 100);
-    for (const auto& c : cases) {
-        press(from);
-        moveTo(from);  // measured from wherever the last turn left LastMouse
-        unrotate();
-        EXPECT_EQ(last().x, 1500.0f);
-        EXPECT_EQ(last().y, 1500.0f);
-        moveTo(c.to);
-        EXPECT_EQ(turn(), c.expected) << c.to.x() << "," << c.to.y() << " gave " << name(turn());
-        EXPECT_EQ(last().x, c.to.x() * 15.0f);
-        EXPECT_EQ(last().y, c.to.y() * 15.0f);
-        release(c.to);
-    }
-}
-
 TEST_F(Drag, TheFirstMovementOfARunIsMeasuredFromTheStartingLastMouse) {
     unrotate();
     press({200, 100});
     moveTo({100, 50});  // from (0, 0): 1500 right, 750 down, so mostly right
     EXPECT_EQ(turn(), Turn::YMinus);
-}
-
-TEST_F(Drag, TheFirstMovementOfADragIsMeasuredFromThePreviousDragsLastTurn) {
-    press({100, 100});
-    moveTo({100, 100});
-    release({100, 100});
-    unrotate();
-    // From the new press (200, 90) the pointer goes left; from the last turn
-    // at (100, 100) it goes up, and that decides.
-    press({200, 90});
-    EXPECT_EQ(turn(), Turn::None);
-    moveTo({100, 90});
-    EXPECT_EQ(turn(), Turn::XMinus);
 }
 
 TEST_F(Drag, NothingTurnsWithoutAPressAfterARelease) {
@@ -136,51 +88,6 @@ TEST_F(Drag, NothingTurnsWithoutAPressAfterARelease) {
     EXPECT_EQ(turn(), Turn::None);
     EXPECT_EQ(last().x, 1500.0f);
     EXPECT_FALSE(window().scene().MouseIsDown);
-}
-
-TEST_F(Drag, MovementsWhileRunningChangeNothingNotEvenLastMouse) {
-    press({100, 100});
-    moveTo({100, 100});
-    unrotate();
-    trigger("mnuStart");
-    timer().setInterval(1000000);
-    moveTo({100, 60});
-    EXPECT_EQ(turn(), Turn::None);
-    EXPECT_EQ(last().y, 1500.0f);
-    // Stopped again within the same drag, the turning resumes from (100, 100).
-    trigger("mnuStop");
-    moveTo({100, 130});
-    EXPECT_EQ(turn(), Turn::XPlus);
-}
-
-TEST_F(Drag, WithoutAllowRotationByMouseDraggingDoesNothing) {
-    press({100, 100});
-    moveTo({100, 100});
-    unrotate();
-    action("mnuAllowMouse").setChecked(false);
-    moveTo({100, 60});
-    EXPECT_EQ(turn(), Turn::None);
-    EXPECT_EQ(last().y, 1500.0f);
-}
-
-TEST_F(Drag, AfterReverseEveryDirectionTurnsTheOtherWay) {
-    const struct {
-        QPoint to;
-        Turn expected;
-    } cases[] = {{{100, 90}, Turn::XPlus},
-                 {{100, 110}, Turn::XMinus},
-                 {{90, 100}, Turn::YMinus},
-                 {{110, 100}, Turn::YPlus},
-                 {{100, 100}, Turn::XMinus}};
-    for (const auto& c : cases) {
-        press({100, 100});
-        moveTo({100, 100});
-        unrotate();
-        trigger("mnuReverse");
-        moveTo(c.to);
-        EXPECT_EQ(turn(), c.expected) << c.to.x() << "," << c.to.y();
-        release(c.to);
-    }
 }
 
 TEST_F(Drag, EachTurnRunsTheEnabledStagesAndDraws) {

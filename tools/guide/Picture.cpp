@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Twips.h"
+#include "WindowModel.h"
 
 namespace zentrel::guide {
 
@@ -136,11 +137,13 @@ float twipsPerPixel(double dpi) {
 }
 
 Scene sceneForArea(int widthPx, double dpi) {
-    Scene scene;
-    Initialize(scene, 1000);  // the window's load, before it knows its size
-    // The first showing's resize: the area's width as the window reads it back.
-    FitToDrawingArea(scene, TwipsScale::atDpi(dpi, dpi).fromPixelsX(widthPx));
-    return scene;
+    const float perPixel = twipsPerPixel(dpi);
+    ImageSurface nowhere(0, 0, perPixel, perPixel);
+    WindowFront quiet;
+    WindowModel window(nowhere, quiet);
+    // The area's width as the window reads it back at its first showing.
+    window.setUp(TwipsScale::atDpi(dpi, dpi).fromPixelsX(widthPx));
+    return window.scene();
 }
 
 Scene sceneFor(const PictureOptions& o) {

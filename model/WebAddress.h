@@ -1,10 +1,10 @@
 // The web page's address: the stored host checked, and the address put
 // together from its parts, so that nothing typed into the store can turn it
-// into another address or a command line.
+// into another address or a command line. Standard C++ only.
 #pragma once
 
-#include <QUrl>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zentrel {
@@ -16,6 +16,6 @@ namespace zentrel {
 bool isValidWebHost(std::string_view text);
 
 // http://host[:port]/3d/ for a stored host; no value when the host is not one.
-std::optional<QUrl> webSiteAddress(std::string_view host);
+std::optional<std::string> webSiteAddress(std::string_view host);
 
 }  // namespace zentrel

@@ -1,6 +1,5 @@
 #include "WebAddress.h"
 
-#include <QString>
 #include <algorithm>
 
 namespace zentrel {
@@ -62,23 +61,11 @@ bool isValidWebHost(std::string_view text) {
     return isValidHostName(text.substr(0, colon)) && portNumber(text.substr(colon + 1)) != 0;
 }
 
-std::optional<QUrl> webSiteAddress(std::string_view host) {
+std::optional<std::string> webSiteAddress(std::string_view host) {
     if (!isValidWebHost(host)) {
         return std::nullopt;
     }
-    const std::size_t colon = host.find(':');
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    const std::string_view name = host.substr(0, colon);
-    url.setHost(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    if (colon != std::string_view::npos) {
-        url.setPort(portNumber(host.substr(colon + 1)));
-    }
-    url.setPath(QStringLiteral("/3d/"));
-    if (!url.isValid()) {
-        return std::nullopt;
-    }
-    return url;
+    return "http://" + std::string(host) + "/3d/";
 }
 
 }  // namespace zentrel

@@ -1,0 +1,282 @@
+#include "WindowModel.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Conversions.h"
+#include "WebAddress.h"
+
+namespace zentrel {
+
+namespace {
+
+// Half edge of the cube built at load, before the first resize fits it.
+constexpr float kLoadHalfEdge = 1000;
+// The window's margins around the drawing area, in twips of outer size.
+constexpr double kWidthMargin = 325;
+constexpr double kHeightMargin = 1050;
+
+struct DialogTexts {
+    const char* prompt;
+    const char* title;
+    const char* caption;  // the menu item's caption once a value is taken
+};
+
+// By Dialog.
+constexpr DialogTexts kDialogs[] = {
+    {"Enter angle of rotation (radians):", "Angle of Rotation", "Angle of rotation (%1)"},
+    {"Enter distance to Point of View:", "Point of View", "Point of View (%1)"},
+    {"Enter rotation interval (ms):", "Rotation Interval", "Rotation Interval (%1)"},
+};
+
+const DialogTexts& textsOf(Dialog d) {
+    return kDialogs[static_cast<int>(d)];
+}
+
+std::array<bool, kMarkCount> defaultMarks() {
+    std::array<bool, kMarkCount> marks{};
+    for (const Option& o : kOptions) {
+        marks[indexOf(o.mark)] = o.defaultOn;
+    }
+    return marks;
+}
+
+// The conversion's sentence, as the message a refused answer shows.
+Text refusal(const std::string& reason) {
+    return Text{reason, {}};
+}
+
+}  // namespace
+
+WindowModel::WindowModel(DrawingSurface& surface, WindowFront& front)
+    : front_(front), marks_(defaultMarks()), frame_(scene_, *this, surface) {}
+
+void WindowModel::setMark(Mark m, bool on) {
+    if (marks_[indexOf(m)] == on) {
+        return;
+    }
+    marks_[indexOf(m)] = on;
+    front_.followMark(m);
+}
+
+void WindowModel::setInterval(std::int32_t ms) {
+    interval_ = ms;
+    front_.followTimer();
+}
+
+void WindowModel::setEnabled(bool on) {
+    enabled_ = on;
+    front_.followTimer();
+}
+
+// ---- Life cycle and set-up --------------------------------------------------
+
+void WindowModel::initializeScene(float L) {
+    Initialize(scene_, L);
+    setInterval(kInitialInterval);
+}
+
+void WindowModel::Form_Load() {
+    initializeScene(kLoadHalfEdge);
+}
+
+AreaSize WindowModel::drawingAreaFor(float outerWidth, float outerHeight) {
+    return {single(outerWidth - kWidthMargin), single(outerHeight - kHeightMargin)};
+}
+
+void WindowModel::fitToDrawingArea(float areaWidth) {
+    FitToDrawingArea(scene_, areaWidth);
+    setInterval(kInitialInterval);
+}
+
+void WindowModel::setUp(float areaWidth) {
+    Form_Load();
+    fitToDrawingArea(areaWidth);
+}
+
+void WindowModel::Form_Activate() {
+    DrawCube();
+    ticksAllowed_ = true;
+    front_.followTimer();
+}
+
+void WindowModel::Form_Unload() {
+    ticksAllowed_ = false;
+    front_.followTimer();
+}
+
+// ---- The frame --------------------------------------------------------------
+
+void WindowModel::PipeLine() {
+    frame_.PipeLine();
+    front_.showFrame();
+}
+
+void WindowModel::DrawCube() {
+    frame_.DrawCube();
+    front_.showFrame();
+}
+
+// ---- Commands ---------------------------------------------------------------
+
+void WindowModel::Timer1_Timer() {
+    PipeLine();
+}
+
+void WindowModel::mnuStart_Click() {
+    setEnabled(true);
+}
+
+void WindowModel::mnuStop_Click() {
+    setEnabled(false);
+}
+
+void WindowModel::mnuStep_Click() {
+    PipeLine();
+}
+
+void WindowModel::mnuReverse_Click() {
+    scene_.DeltaTheta = -scene_.DeltaTheta;
+}
+
+void WindowModel::mnuReset_Click(float areaWidth) {
+    initializeScene(HalfEdgeFor(areaWidth));
+    PipeLine();
+}
+
+void WindowModel::setRendering(bool on) {
+    for (const Option& o : kOptions) {
+        if (o.rendering) {
+            setMark(o.mark, on);
+        }
+    }
+}
+
+void WindowModel::mnuAll_Click() {
+    setRendering(true);
+}
+
+void WindowModel::mnuNone_Click() {
+    setRendering(false);
+}
+
+Text WindowModel::speedCaption() const {
+    return Text{textsOf(Dialog::Speed).caption, {formatInt32(interval_)}};
+}
+
+std::optional<Text> WindowModel::mnuFaster_Click() {
+    // Half of any 32-bit value fits; nearbyint rounds a half to the even side.
+    setInterval(static_cast<std::int32_t>(std::nearbyint(interval_ / 2.0)));
+    return speedCaption();
+}
+
+std::optional<Text> WindowModel::mnuSlower_Click() {
+    const std::int64_t doubled = std::int64_t{interval_} * 2;
+    if (doubled > std::numeric_limits<std::int32_t>::max() ||
+        doubled < std::numeric_limits<std::int32_t>::min()) {
+        return std::nullopt;  // the interval would not fit: it stays as it is
+    }
+    setInterval(static_cast<std::int32_t>(doubled));
+    return speedCaption();
+}
+
+// ---- The dialogs ------------------------------------------------------------
+
+std::string WindowModel::valueText(Dialog d) const {
+    switch (d) {
+        case Dialog::Angle:
+            return formatSingle(scene_.DeltaTheta);
+        case Dialog::Point:
+            return formatSingle(scene_.POV);
+        case Dialog::Speed:
+            return formatInt32(interval_);
+    }
+    return {};
+}
+
+std::optional<std::string> WindowModel::take(Dialog d, std::string_view typed) {
+    switch (d) {
+        case Dialog::Angle:
+        case Dialog::Point: {
+            const ParseResult<float> r = parseSingle(typed);
+            if (r.value) {
+                (d == Dialog::Angle ? scene_.DeltaTheta : scene_.POV) = *r.value;
+                return std::nullopt;
+            }
+            return r.error;
+        }
+        case Dialog::Speed: {
+            const ParseResult<std::int32_t> r = parseInterval(typed);
+            if (r.value) {
+                setInterval(*r.value);
+                return std::nullopt;
+            }
+            return r.error;
+        }
+    }
+    return std::nullopt;
+}
+
+Question WindowModel::question(Dialog d) const {
+    return {Text{textsOf(d).prompt, {}}, Text{textsOf(d).title, {}}, valueText(d)};
+}
+
+// The answer as typed: only a blank one (a cancelled dialog included) is
+// passed over in silence; anything else converts or is refused with the
+// conversion's reason.
+Answer WindowModel::answer(Dialog d, std::string_view typed) {
+    if (trimWhiteSpace(typed).empty()) {
+        return {};
+    }
+    if (const std::optional<std::string> reason = take(d, typed)) {
+        return {refusal(*reason), std::nullopt};
+    }
+    return {std::nullopt, Text{textsOf(d).caption, {valueText(d)}}};
+}
+
+// ---- The web page -----------------------------------------------------------
+
+WebSiteStep WindowModel::mnuWebSite_Click(std::string_view storedHost) {
+    std::optional<std::string> address = webSiteAddress(storedHost);
+    if (!address) {
+        return {std::nullopt, webSiteFailed(kWebErrorBadHost)};
+    }
+    return {std::move(address), std::nullopt};
+}
+
+Text WindowModel::webSiteFailed(int number) {
+    return Text{"Could not locate web site!  Error %1", {std::to_string(number)}};
+}
+
+// ---- The mouse --------------------------------------------------------------
+
+void WindowModel::PictureBox1_MouseDown(int, float, float) {
+    scene_.MouseIsDown = true;
+}
+
+void WindowModel::PictureBox1_MouseMove(int, float X, float Y) {
+    if (!scene_.MouseIsDown || enabled_ || !checked(Mark::AllowMouse)) {
+        return;
+    }
+    const float dx = single(double{scene_.LastMouse.x} - X);
+    const float dy = single(double{scene_.LastMouse.y} - Y);
+    // Every accepted movement turns by the same step, whatever its length;
+    // a tie (no movement at all included) turns about X.
+    const float step = scene_.DeltaTheta;
+    if (std::fabs(dy) >= std::fabs(dx)) {
+        const float angle = single((dy > 0 ? -double{step} : double{step}) * 5.0f);
+        RotateCoordinatesX(scene_, angle);
+    } else {
+        const float angle = single((dx > 0 ? double{step} : -double{step}) * 5.0f);
+        RotateCoordinatesY(scene_, angle);
+    }
+    scene_.LastMouse = MousePosition{X, Y};
+    frame_.PipeLineWithoutTurning();
+    front_.showFrame();
+}
+
+void WindowModel::PictureBox1_MouseUp(int, float, float) {
+    scene_.MouseIsDown = false;
+}
+
+}  // namespace zentrel

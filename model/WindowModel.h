@@ -1,0 +1,167 @@
+// The window's logic, without a toolkit: the scene, the option marks, the
+// animation timer's state, every command's effect, the dialogs' step from an
+// answer to what is shown, the mouse drag, the set-up a resize runs and the
+// face list. A front end (the Qt window, the browser page) owns one, hands it
+// its picture's surface, forwards its events to it and shows what it asks.
+//
+// Time comes in as ticks (Timer1_Timer) and nothing here blocks: the front
+// end's own timer follows timerEnabled(), interval() and ticksAllowed(), and
+// its own dialogs ask the questions that question() describes.
+//
+// Every text for a person is a Text: the English pattern and its values, so
+// that the front end can translate the pattern before filling it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "DrawingSurface.h"
+#include "Frame.h"
+#include "Marks.h"
+#include "MouseButtons.h"
+#include "Scene.h"
+#include "Text.h"
+
+namespace zentrel {
+
+// What the model tells the front end that shows it. Each call says that
+// something the front end mirrors has changed; a front end that shows
+// nothing (a tool, a benchmark) keeps the defaults, which do nothing.
+class WindowFront {
+  public:
+    virtual ~WindowFront() = default;
+    // A frame has been drawn: the picture and the face list are to be shown.
+    virtual void showFrame() {}
+    // timerEnabled(), interval() or ticksAllowed() has changed.
+    virtual void followTimer() {}
+    // The mark has changed; its menu item is to show it.
+    virtual void followMark(Mark) {}
+};
+
+// The three values asked for with an input dialog.
+enum class Dialog { Angle, Point, Speed };
+
+struct Question {
+    Text prompt;
+    Text title;
+    std::string proposed;  // the value in use, as the answer field starts
+};
+
+// What an answer comes to: the message to show, if any, and the dialog's
+// menu item's new caption when the value was taken.
+struct Answer {
+    std::optional<Text> message;
+    std::optional<Text> caption;
+};
+
+// The web page command's first step: the address to hand to the desktop, or
+// the message that says why there is none.
+struct WebSiteStep {
+    std::optional<std::string> address;
+    std::optional<Text> message;
+};
+
+// Failures of the web page command, as its message box numbers them.
+inline constexpr int kWebErrorBadHost = 1;   // the stored host is not a host name
+inline constexpr int kWebErrorNoOpener = 2;  // the desktop could not start an opener
+
+// The drawing area's size that a window's outer size asks for, in twips.
+struct AreaSize {
+    float width;
+    float height;
+};
+
+class WindowModel : public Marks {
+  public:
+    WindowModel(DrawingSurface& surface, WindowFront& front);
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
+
+    const Scene& scene() const { return scene_; }
+    // The slots drawn by the last frame, each followed by one space.
+    const std::string& faceList() const { return frame_.faceList(); }
+    bool faceListShown() const { return checked(Mark::Faces); }
+
+    // The marks: read by the frame at the moment a stage asks. A front end
+    // sets one when a person flips its item; every change is followed.
+    bool checked(Mark m) const override { return marks_[indexOf(m)]; }
+    void setMark(Mark m, bool on);
+
+    // The animation timer: ticks are due while it is enabled, allowed and its
+    // interval is above 0 ms.
+    bool timerEnabled() const { return enabled_; }
+    std::int32_t interval() const { return interval_; }
+    bool ticksAllowed() const { return ticksAllowed_; }
+    // Any 32-bit interval; at 0 ms or below no ticks are due.
+    void setInterval(std::int32_t ms);
+
+    // ---- Life cycle and set-up
+    // Load: the cube before the window knows its size.
+    void Form_Load();
+    // The drawing area a window of this outer size asks for.
+    static AreaSize drawingAreaFor(float outerWidth, float outerHeight);
+    // Resize: the cube rebuilt for the area's width as it really is.
+    void fitToDrawingArea(float areaWidth);
+    // What the window does before its first frame, for an area of this width:
+    // Load, then the first showing's resize. Tools and benchmarks start here.
+    void setUp(float areaWidth);
+    // Activate: the first picture, then ticks may come.
+    void Form_Activate();
+    // Unload: no more ticks.
+    void Form_Unload();
+
+    // ---- The frame: the pipeline's stages under their marks, or only the
+    // drawing; each frame is shown.
+    void PipeLine();
+    void DrawCube();
+
+    // ---- Commands
+    void Timer1_Timer();
+    void mnuStart_Click();
+    void mnuStop_Click();
+    void mnuStep_Click();
+    void mnuReverse_Click();
+    void mnuReset_Click(float areaWidth);
+    void mnuAll_Click();
+    void mnuNone_Click();
+    // The interval's new caption; nothing when the interval could not change.
+    std::optional<Text> mnuFaster_Click();
+    std::optional<Text> mnuSlower_Click();
+
+    // The dialogs: what to ask, then what the answer (the empty text for
+    // Cancel) comes to. A blank answer changes nothing and says nothing.
+    Question question(Dialog d) const;
+    Answer answer(Dialog d, std::string_view typed);
+
+    // The web page: the address for the stored host, or error 1's message.
+    static WebSiteStep mnuWebSite_Click(std::string_view storedHost);
+    static Text webSiteFailed(int number);
+
+    // ---- The mouse, positions in twips over the drawing area
+    static bool opensContextMenu(int Button) { return Button == kRightButton; }
+    void PictureBox1_MouseDown(int Button, float X, float Y);
+    void PictureBox1_MouseMove(int Button, float X, float Y);
+    void PictureBox1_MouseUp(int Button, float X, float Y);
+
+  private:
+    void initializeScene(float L);
+    void setEnabled(bool on);
+    void setRendering(bool on);
+    Text speedCaption() const;
+    std::string valueText(Dialog d) const;
+    // Takes the typed value; the reason when it does not convert.
+    std::optional<std::string> take(Dialog d, std::string_view typed);
+
+    WindowFront& front_;
+    Scene scene_;
+    std::array<bool, kMarkCount> marks_;
+    bool enabled_ = true;
+    std::int32_t interval_ = kInitialInterval;
+    bool ticksAllowed_ = false;
+    Frame frame_;
+};
+
+}  // namespace zentrel
