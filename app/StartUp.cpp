@@ -8,7 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <iostream>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "Accessibility.h"
 #include "PngIcon.h"
@@ -78,6 +83,18 @@ void StartUp::applicationBuilt() {
     // The style the application chose, from -style or the desktop, under the proxy.
     QApplication::setStyle(new StartUpStyle(QApplication::style()->name()));
     installAccessibleInterfaces();
+}
+
+void endRun(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // The application and the window are still alive and reachable here, so
+    // only what the run lost is reported.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
 }
 
 QIcon StartUpStyle::standardIcon(StandardPixmap which, const QStyleOption* option,

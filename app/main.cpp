@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
     startUp.applicationBuilt();
     zentrel::frmMain window;
     if (!endedByTheDesktop.follow(window)) {
-        return 0;  // ended before the window was shown, its settings saved
+        zentrel::endRun(0);  // ended before the window was shown, its settings saved
     }
     window.show();
-    return app.exec();
+    zentrel::endRun(app.exec());
 }

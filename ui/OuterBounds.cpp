@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 namespace zentrel {
@@ -75,10 +76,16 @@ QMargins OuterBounds::frameMargins() const {
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-float OuterBounds::read(Bound b, int px) const {
+bool OuterBounds::stillAsWritten(Bound b, int px) const {
     const WrittenBound& w = written_[b];
-    if (w.set && w.px == px) {
-        return w.twips;
+    const bool size = b == kWidth || b == kHeight;
+    const int slack = size && window_.devicePixelRatioF() != 1.0 ? 1 : 0;
+    return w.set && std::abs(px - w.px) <= slack;
+}
+
+float OuterBounds::read(Bound b, int px) const {
+    if (stillAsWritten(b, px)) {
+        return written_[b].twips;
     }
     const TwipsScale s = scale();
     return (b == kLeft || b == kWidth) ? s.fromPixelsX(px) : s.fromPixelsY(px);
@@ -170,8 +177,8 @@ void OuterBounds::followFrame() {
     };
     forgetUnless(kLeft, outer.x() == written_[kLeft].px || inner.x() == written_[kLeft].px);
     forgetUnless(kTop, outer.y() == written_[kTop].px || inner.y() == written_[kTop].px);
-    forgetUnless(kWidth, inner.width() == written_[kWidth].px);
-    forgetUnless(kHeight, inner.height() == written_[kHeight].px);
+    forgetUnless(kWidth, stillAsWritten(kWidth, inner.width()));
+    forgetUnless(kHeight, stillAsWritten(kHeight, inner.height()));
     if (std::any_of(written_.begin(), written_.end(),
                     [](const WrittenBound& w) { return w.set; })) {
         apply();

@@ -3,6 +3,10 @@
 //
 // A bound written stays as written while the widget still has the pixel value
 // it was given, so a value read back does not creep by a rounding every run.
+// Where the platform's pixels are not Qt's (a pixel ratio other than 1), the
+// platform may give a size a pixel more or less than asked (Qt's Wayland
+// client drawing its own decorations rounds their margins in scaled pixels),
+// so there a size within a pixel of the written one still counts as written.
 // The frame's size is known only once a window manager has decorated the
 // widget; until then the client area is sized as if there were no frame, and
 // followFrame() sizes it again when the frame turns out to be there.
@@ -99,6 +103,7 @@ class OuterBounds {
     TwipsScale scale() const { return TwipsScale::of(window_); }
     QMargins frameMargins() const;
     float read(Bound b, int px) const;
+    bool stillAsWritten(Bound b, int px) const;
     bool write(Bound b, float twips);
     void apply();
     Grip grip() const;

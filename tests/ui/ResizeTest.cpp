@@ -187,6 +187,10 @@ TEST(OuterBoundsOfAPlainWidget, ReadBackAsWrittenAndRefuseWhatItCannotTake) {
     widget.move(widget.pos() + QPoint(0, 1));
     EXPECT_EQ(bounds.left(), 1234.5f);
     EXPECT_EQ(bounds.top(), 795.0f);
+    // At a pixel ratio of 1 a pixel more is a change of size.
+    ASSERT_EQ(widget.devicePixelRatioF(), 1.0);
+    widget.resize(widget.width() + 1, widget.height());
+    EXPECT_EQ(bounds.width(), 5025.0f);
 }
 
 // ---- Out of reach ------------------------------------------------------------

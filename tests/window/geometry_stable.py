@@ -1,5 +1,6 @@
 """Runs opened and closed without being touched leave the stored values as they were, and
-the window opens at the stored outer bounds, frame and title bar included."""
+the window opens at the stored outer bounds, frame and title bar included; at a pixel
+ratio of 1.75 too."""
 
 from harness import TWIPS_PER_PIXEL, Desktop, check, close_by_window_manager, main
 
@@ -49,6 +50,13 @@ def three_runs(desktop, exe, what):
     return outers[0], stores[0]
 
 
+class ScaledDesktop(Desktop):
+    """A desktop whose programs run at a fractional pixel ratio."""
+
+    def env(self, path=None):
+        return {**super().env(path), "QT_SCALE_FACTOR": "1.75"}
+
+
 def test(exe):
     with Desktop() as desktop:
         # Nothing stored: the defaults. A width of 5000 twips is a third of a pixel off
@@ -68,6 +76,19 @@ def test(exe):
         check(
             {key: stored[key] for key in GEOMETRY_KEYS} == planted,
             f"planted bounds stored as { {key: stored[key] for key in GEOMETRY_KEYS} }",
+        )
+
+
+    with ScaledDesktop() as desktop:
+        # At a pixel ratio of 1.75 the frame's margins round in scaled pixels: the size
+        # the window gets may be a pixel off the one asked for, and must still be stored
+        # as it was read.
+        planted = {"MainLeft": "3000", "MainTop": "1500", "MainWidth": "5000", "MainHeight": "6000"}
+        desktop.write_settings(planted)
+        _, stored = three_runs(desktop, exe, "ratio 1.75")
+        check(
+            {key: stored[key] for key in GEOMETRY_KEYS} == planted,
+            f"ratio 1.75: bounds stored as { {key: stored[key] for key in GEOMETRY_KEYS} }",
         )
 
 
