@@ -1,6 +1,8 @@
 #include "QtSettingsStore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,105 +10,195 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+#include <cerrno>
+#include <cstdio>
 
 namespace zentrel {
 namespace {
 
-constexpr char kOrganization[] = "Zentrel";
-constexpr char kApplication[] = "Zentrel";
 constexpr char kGroup[] = "Settings";
 
-// The native format, with the per-user folder made sound first: Qt takes
-// XDG_CONFIG_HOME as it is, so a relative one would put the store under
-// whatever folder the program was started from. The base-directory rules say
-// to ignore it, which leaves ~/.config.
-QSettings::Format nativeFormatInAbsoluteFolder() {
-    const QString configHome =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+// Where the native format keeps the per-user file, with the folder made sound
+// first: Qt takes XDG_CONFIG_HOME as it is, so a relative one would put the
+// store under whatever folder the program was started from. The
+// base-directory rules say to ignore it, which leaves ~/.config. The store
+// reads this one file by its path, not the organisation's and the system's
+// files that QSettings would read beside it, so that every file read is one
+// whose kind was looked at first.
+QString perUserFile() {
+    QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (QDir::isRelativePath(configHome)) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QDir::homePath() + QStringLiteral("/.config"));
+        configHome = QDir::homePath() + QStringLiteral("/.config");
     }
-    return QSettings::NativeFormat;
+    return configHome + QStringLiteral("/Zentrel/Zentrel.conf");
+}
+
+// What a path leads to, links followed.
+enum class PathKind { Absent, Unknown, Regular, Folder, NamedPipe, Socket, Device, Other };
+
+// Asked of a descriptor opened for nothing but asking (O_PATH), not by a
+// separate look before opening: such an open neither waits for a named
+// pipe's other end nor runs a device's own open (a watchdog, for one, starts
+// counting when opened), and it reaches a socket too.
+PathKind kindAt(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? PathKind::Absent : PathKind::Unknown;
+    }
+    struct stat st {};
+    const int statted = ::fstat(fd, &st);
+    ::close(fd);
+    if (statted != 0) {
+        return PathKind::Unknown;
+    }
+    switch (st.st_mode & S_IFMT) {
+        case S_IFREG:
+            return PathKind::Regular;
+        case S_IFDIR:
+            return PathKind::Folder;
+        case S_IFIFO:
+            return PathKind::NamedPipe;
+        case S_IFSOCK:
+            return PathKind::Socket;
+        case S_IFCHR:
+        case S_IFBLK:
+            return PathKind::Device;
+        default:
+            return PathKind::Other;
+    }
+}
+
+// Moves a file to a name that nothing holds: a rename that replaces nothing
+// and follows no link, or where the file system cannot rename so, a second
+// name by link(), which neither replaces nor follows, and then the first
+// removed. 0, or the failure's errno: EEXIST when the name is taken by
+// anything, a dangling link included.
+int moveToFreeName(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    if (::link(source.constData(), target.constData()) != 0) {
+        return errno;
+    }
+    if (::unlink(source.constData()) != 0) {
+        const int error = errno;
+        ::unlink(target.constData());
+        return error;
+    }
+    return 0;
+}
+
+// Why a path of this kind is neither read nor written; empty for a kind that
+// may be, or that the reader itself is to judge.
+QString notARegularFile(const QString& path, PathKind kind) {
+    switch (kind) {
+        case PathKind::Folder:
+            return QtSettingsStore::tr("%1 is a folder, not a file").arg(path);
+        case PathKind::NamedPipe:
+            return QtSettingsStore::tr("%1 is a named pipe, not a regular file").arg(path);
+        case PathKind::Socket:
+            return QtSettingsStore::tr("%1 is a socket, not a regular file").arg(path);
+        case PathKind::Device:
+            return QtSettingsStore::tr("%1 is a device, not a regular file").arg(path);
+        case PathKind::Other:
+            return QtSettingsStore::tr("%1 is not a regular file").arg(path);
+        case PathKind::Absent:
+        case PathKind::Unknown:
+        case PathKind::Regular:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(nativeFormatInAbsoluteFolder(), QSettings::UserScope, kOrganization, kApplication) {
-    noteLoad();
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(perUserFile()) {}
+
+QtSettingsStore::QtSettingsStore(const QString& iniPath) : path_(iniPath) {
+    open();
 }
 
-QtSettingsStore::QtSettingsStore(const QString& iniPath)
-    : settings_(iniPath, QSettings::IniFormat) {
-    noteLoad();
-}
-
-void QtSettingsStore::noteLoad() {
+void QtSettingsStore::open() {
+    // The reader opens the file by its name to read it, a moment after this
+    // look; that a file could be swapped for a pipe in between is the one
+    // gap left, as it takes no descriptor of ours.
+    unreadableReason_ = refusal_ = notARegularFile(path_, kindAt(path_));
+    if (!refusal_.isEmpty()) {
+        return;  // not even handed to the reader, which would open it
+    }
+    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
     // Write to a new file and rename it over the old one, never in place: an
     // interrupted or failed write then leaves the old file whole.
-    settings_.setAtomicSyncRequired(true);
+    settings_->setAtomicSyncRequired(true);
     // The reader parses a group only when one of its keys is first asked for;
     // listing every key parses them all now, so that status() tells the truth.
-    settings_.allKeys();
-    const QString name = settings_.fileName();
-    switch (settings_.status()) {
+    settings_->allKeys();
+    switch (settings_->status()) {
         case QSettings::NoError:
             break;
         case QSettings::AccessError:
-            unreadableReason_ = QFileInfo(name).isDir()
-                                    ? name + QStringLiteral(" is a folder, not a file")
-                                    : name + QStringLiteral(" could not be read");
+            unreadableReason_ = tr("%1 could not be read").arg(path_);
             break;
         case QSettings::FormatError:
-            unreadableReason_ = name + QStringLiteral(" is damaged");
             keepDamagedFileAside();
             break;
     }
     fileStamp_ = currentFileStamp();
 }
 
-// What could be parsed stays in memory; the file itself is renamed to the
-// first free name of Zentrel.conf.unreadable, Zentrel.conf.unreadable-2, ...
-// so that nothing of it is lost, and the next write makes a clean one.
+// What could be parsed stays in memory; the file itself moves to the first
+// free name of Zentrel.conf.unreadable, Zentrel.conf.unreadable-2, ...,
+// however many are taken, so that nothing of it is lost, and the next write
+// makes a clean one. A file that cannot be moved is left where it is and is
+// never written over.
 void QtSettingsStore::keepDamagedFileAside() {
-    constexpr int kTries = 100;
-    const QString name = settings_.fileName();
-    for (int n = 1; n <= kTries; ++n) {
-        const QString aside = name + QStringLiteral(".unreadable") +
+    for (int n = 1;; ++n) {
+        const QString aside = path_ + QStringLiteral(".unreadable") +
                               (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
-        if (QFileInfo::exists(aside)) {
-            continue;
-        }
-        if (QFile::rename(name, aside)) {
+        const int error = moveToFreeName(path_, aside);
+        if (error == 0) {
             keptAs_ = aside;
+            unreadableReason_ = tr("%1 is damaged").arg(path_);
+            return;
         }
-        return;
+        if (error != EEXIST) {
+            break;
+        }
     }
+    unreadableReason_ = refusal_ =
+        tr("%1 is damaged and could not be kept aside, so it is left as it is").arg(path_);
 }
 
 // Writing after the damaged file was kept aside: the reader reads the file
 // again, finds none and writes only what was saved since; the keys of the
 // group are saved again so that what could be read is kept, and nothing else
-// the damaged file seemed to hold is written.
-void QtSettingsStore::saveWhatWasRead() {
-    settings_.beginGroup(QString::fromLatin1(kGroup));
-    const QStringList keys = settings_.childKeys();
+// the damaged file seemed to hold is written. Whether there were any.
+bool QtSettingsStore::saveWhatWasRead() {
+    settings_->beginGroup(QString::fromLatin1(kGroup));
+    const QStringList keys = settings_->childKeys();
     for (const QString& key : keys) {
-        settings_.setValue(key, settings_.value(key));
+        settings_->setValue(key, settings_->value(key));
     }
-    settings_.endGroup();
-    pending_ = pending_ || !keys.isEmpty();
+    settings_->endGroup();
     whatWasReadSaved_ = true;
-}
-
-QString QtSettingsStore::groupKey(const std::string& key) const {
-    return QString::fromLatin1(kGroup) + QLatin1Char('/') + QString::fromStdString(key);
+    return !keys.isEmpty();
 }
 
 std::string QtSettingsStore::GetSetting(const std::string& key,
                                         const std::string& defaultText) const {
-    const QVariant value = settings_.value(groupKey(key));
+    if (const auto saved = pending_.find(key); saved != pending_.end()) {
+        return saved->second;
+    }
+    if (!settings_) {
+        return defaultText;
+    }
+    const QVariant value = settings_->value(groupKey(key));
     // An unquoted comma in a hand-edited file makes the reader split the text
     // into a list; put it back together so that it is judged as written.
     if (value.typeId() == QMetaType::QStringList) {
@@ -119,19 +211,28 @@ std::string QtSettingsStore::GetSetting(const std::string& key,
 }
 
 void QtSettingsStore::SaveSetting(const std::string& key, const std::string& text) {
-    settings_.setValue(groupKey(key), QString::fromStdString(text));
-    pending_ = true;
+    pending_[key] = text;
 }
 
 bool QtSettingsStore::flush(std::string* why) {
-    if (!keptAs_.isEmpty() && !whatWasReadSaved_) {
-        saveWhatWasRead();
+    if (const QString refused = writeRefusal(); !refused.isEmpty()) {
+        if (why != nullptr) {
+            *why = refused.toStdString();
+        }
+        return false;
     }
-    settings_.sync();
-    const QSettings::Status status = settings_.status();
+    bool changed = !pending_.empty();
+    if (!keptAs_.isEmpty() && !whatWasReadSaved_) {
+        changed = saveWhatWasRead() || changed;
+    }
+    for (const auto& [key, text] : pending_) {
+        settings_->setValue(groupKey(key), QString::fromStdString(text));
+    }
+    pending_.clear();
+    settings_->sync();
+    const QSettings::Status status = settings_->status();
     const bool written = status == QSettings::NoError ||
-                         (status == QSettings::FormatError && (!pending_ || fileReplaced()));
-    pending_ = false;
+                         (status == QSettings::FormatError && (!changed || fileReplaced()));
     fileStamp_ = currentFileStamp();
     if (written) {
         return true;
@@ -142,16 +243,18 @@ bool QtSettingsStore::flush(std::string* why) {
     return false;
 }
 
+// Why nothing is to be written now: what was found when the store was opened,
+// or something other than a regular file put in the file's place since.
+QString QtSettingsStore::writeRefusal() const {
+    return refusal_.isEmpty() ? notARegularFile(path_, kindAt(path_)) : refusal_;
+}
+
 QString QtSettingsStore::writeFailureReason() const {
-    const QString name = settings_.fileName();
-    if (QFileInfo(name).isDir()) {
-        return name + QStringLiteral(" is a folder, not a file");
-    }
     // The nearest folder on the way that exists, unless it is a file.
-    for (QFileInfo up(QFileInfo(name).absolutePath());; up.setFile(up.absolutePath())) {
+    for (QFileInfo up(QFileInfo(path_).absolutePath());; up.setFile(up.absolutePath())) {
         if (up.exists()) {
             if (!up.isDir()) {
-                return up.filePath() + QStringLiteral(" is a file, not a folder");
+                return tr("%1 is a file, not a folder").arg(up.filePath());
             }
             break;
         }
@@ -159,7 +262,7 @@ QString QtSettingsStore::writeFailureReason() const {
             break;
         }
     }
-    return name + QStringLiteral(" could not be written");
+    return tr("%1 could not be written").arg(path_);
 }
 
 std::string QtSettingsStore::unreadableReason() const {
@@ -170,6 +273,10 @@ std::string QtSettingsStore::keptAs() const {
     return keptAs_.toStdString();
 }
 
+QString QtSettingsStore::groupKey(const std::string& key) {
+    return QString::fromLatin1(kGroup) + QLatin1Char('/') + QString::fromStdString(key);
+}
+
 // QSettings keeps only the first error it meets, so after a file that did not
 // parse, a failed write shows no error of its own. A successful write replaces
 // the file with a new one.
@@ -177,16 +284,8 @@ bool QtSettingsStore::fileReplaced() const {
     return currentFileStamp() != fileStamp_;
 }
 
-QtSettingsStore::FileStamp QtSettingsStore::currentFileStamp() const {
-    // Only a file counts: a folder put in its place is no write of ours.
-    const QFileInfo info(settings_.fileName());
-    struct stat identity {};
-    if (!info.isFile() || ::stat(QFile::encodeName(info.filePath()).constData(), &identity) != 0) {
-        return {};
-    }
-    return {true, static_cast<std::uint64_t>(identity.st_dev),
-            static_cast<std::uint64_t>(identity.st_ino), info.size(),
-            info.lastModified().toMSecsSinceEpoch()};
+FileStamp QtSettingsStore::currentFileStamp() const {
+    return FileStamp::of(QFile::encodeName(path_).toStdString());
 }
 
 }  // namespace zentrel

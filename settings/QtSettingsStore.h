@@ -4,18 +4,28 @@
 // when XDG_CONFIG_HOME is not set or is not an absolute path). QSettings
 // replaces the file atomically when it writes, so a failed or interrupted
 // write never leaves a half-written file behind.
+//
+// Only a regular file, or a link that ends at one, is read or replaced.
+// Anything else at the path (a folder, a named pipe, a socket, a device, or a
+// link to one) is never read and never written: the store then holds only
+// what the run saves in it, and a flush reports why it kept nothing.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
-#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "FileStamp.h"
 #include "SettingsStore.h"
 
 namespace zentrel {
 
 class QtSettingsStore final : public SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(QtSettingsStore)
+
   public:
     // The real per-user store.
     QtSettingsStore();
@@ -27,44 +37,45 @@ class QtSettingsStore final : public SettingsStore {
     void SaveSetting(const std::string& key, const std::string& text) override;
 
     // Writes what was saved. The reason it could not: "<file> is a folder,
-    // not a file", "<folder> is a file, not a folder" or "<file> could not be
-    // written".
+    // not a file", "<file> is a named pipe, not a regular file" (or a socket,
+    // or a device), "<file> is damaged and could not be kept aside, so it is
+    // left as it is", "<folder> is a file, not a folder" or "<file> could not
+    // be written".
     bool flush(std::string* why) override;
     // When the file exists but could not be read or parsed in full: "<file>
-    // is a folder, not a file", "<file> could not be read" or "<file> is
-    // damaged".
+    // is a folder, not a file", "<file> is a named pipe, not a regular file"
+    // (or a socket, or a device), "<file> could not be read", "<file> is
+    // damaged", or "<file> is damaged and could not be kept aside, so it is
+    // left as it is".
     std::string unreadableReason() const override;
-    // A damaged file is renamed as it is opened, to <file>.unreadable (or
-    // .unreadable-2, ...), and the next flush writes a clean file with what
-    // could be read of it. The name it was kept under, or empty when none.
+    // A damaged file is renamed as it is opened, to the first free name of
+    // <file>.unreadable, .unreadable-2, ..., and the next flush writes a clean
+    // file with what could be read of it. The name it was kept under, or
+    // empty when none.
     std::string keptAs() const override;
 
   private:
-    // A write puts a new file in the old one's place, while the old one still
-    // exists: the new file always has another identity on its device, even
-    // when its size and time of change (which ticks coarsely) are the same.
-    struct FileStamp {
-        bool exists = false;
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        qint64 size = 0;
-        qint64 modifiedMs = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-
-    void noteLoad();
+    void open();
     void keepDamagedFileAside();
-    void saveWhatWasRead();
+    bool saveWhatWasRead();
+    QString writeRefusal() const;
     QString writeFailureReason() const;
-    QString groupKey(const std::string& key) const;
+    static QString groupKey(const std::string& key);
     bool fileReplaced() const;
     FileStamp currentFileStamp() const;
 
-    QSettings settings_;
+    QString path_;
+    // None when the path holds something other than a regular file: then
+    // nothing is read, and nothing is written.
+    std::unique_ptr<QSettings> settings_;
+    // Saved since the last flush, and not yet handed to QSettings: it writes
+    // whatever it holds when it goes, so it is given only what is to be
+    // written at once.
+    std::map<std::string, std::string> pending_;
     QString unreadableReason_;  // empty when the file was read in full
     QString keptAs_;
+    QString refusal_;  // why the file is never to be written, if it is not
     bool whatWasReadSaved_ = false;
-    bool pending_ = false;  // saved since the last flush
     FileStamp fileStamp_;
 };
 

@@ -79,5 +79,26 @@ TEST_F(SettingsOnFile, AJunkFileIsReportedKeptAsideAndReplacedAtSave) {
     EXPECT_EQ(written.allKeys().size(), 15);
 }
 
+TEST_F(SettingsOnFile, ADamagedFileThatCannotBeKeptAsideIsToldWhereItIsAtStartAndAtClose) {
+    // A file name of 248 bytes: the aside names exceed the 255 a name may
+    // have, so the damaged file cannot be kept aside.
+    const QString path = scratchFile(QString(243, 'z') + ".conf");
+    writeFile(path, "[Settin");
+    FakeWindow w = touchedWindow();
+    QtSettingsStore store(path);
+    testing::internal::CaptureStderr();
+    Settings("get", w, store);
+    Settings("save", w, store);
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::string where =
+        path.toStdString() + " is damaged and could not be kept aside, so it is left as it is";
+    const std::string readFailure = "The settings could not be read: " + where +
+                                    ". What could not be read starts from the defaults.";
+    const std::string saveFailure = "The settings could not be saved: " + where + ".";
+    EXPECT_EQ(told, "Zentrel: " + readFailure + "\nZentrel: " + saveFailure + "\n");
+    EXPECT_EQ(w.failures, (std::vector<std::string>{readFailure, saveFailure}));
+    EXPECT_EQ(readFile(path), QByteArray("[Settin"));
+}
+
 }  // namespace
 }  // namespace zentrel

@@ -1,10 +1,13 @@
 """Whatever state the settings file is in, the program starts, draws, turns and closes with
 status 0. What it could not read it says in a message box once the window is up, what it
 could not save in a message box at close (and on standard error either way); a damaged
-file is kept beside the new one, and a file it could read is left whole."""
+file is kept beside the new one, and a file it could read is left whole. Anything but a
+regular file in the file's place (a named pipe, a link to a device) is never waited on and
+is left exactly as it was."""
 
 import os
 import shutil
+import stat
 
 from harness import (
     BLUE,
@@ -25,13 +28,14 @@ class Fault:
     """What is done to the settings file, and what the program is to say about it."""
 
     def __init__(self, name, prepare, *, unreadable=False, unsaveable=False, while_running=None,
-                 kept=None):
+                 kept=None, reason=None):
         self.name = name
         self.prepare = prepare  # before the start, given the file's path
         self.unreadable = unreadable  # a message box once the window is up
         self.unsaveable = unsaveable  # a message box at close
         self.while_running = while_running  # after the start, given the file's path
         self.kept = kept  # where the damaged file is to be found at the end, from the path
+        self.reason = reason  # what both messages say of the file, after its path
 
 
 def a_directory_in_its_place(path):
@@ -69,6 +73,28 @@ def a_file_takes_the_folders_place(path):
         f.write("not a folder")
 
 
+def a_named_pipe_in_its_place(path):
+    os.mkfifo(path)
+
+
+def a_link_to_a_device(path):
+    """A device of the test's own beside the settings folder when it may make one (as root),
+    else the system's null device, which an ordinary user cannot replace."""
+    device = os.path.join(os.path.dirname(os.path.dirname(path)), "null-device")
+    try:
+        os.mknod(device, stat.S_IFCHR | 0o666, os.makedev(1, 3))
+    except PermissionError:
+        device = "/dev/null"
+    os.symlink(device, path)
+
+
+def entry(path):
+    """What is at the path itself and what it leads to: kind, identity and device number."""
+    own, target = os.lstat(path), os.stat(path)
+    return (stat.S_IFMT(own.st_mode), own.st_ino, stat.S_IFMT(target.st_mode), target.st_ino,
+            target.st_rdev)
+
+
 FAULTS = [
     Fault("a directory in its place", a_directory_in_its_place, unreadable=True, unsaveable=True),
     Fault("the folder is a file", the_folder_is_a_file, unsaveable=True),
@@ -78,6 +104,10 @@ FAULTS = [
     Fault("junk, then a file where the folder was", junk, unreadable=True, unsaveable=True,
           while_running=a_file_takes_the_folders_place,
           kept=lambda path: os.path.dirname(path) + ".moved/Zentrel.conf.unreadable"),
+    Fault("a named pipe in its place", a_named_pipe_in_its_place, unreadable=True,
+          unsaveable=True, reason=" is a named pipe, not a regular file"),
+    Fault("a link to a device in its place", a_link_to_a_device, unreadable=True,
+          unsaveable=True, reason=" is a device, not a regular file"),
 ]
 
 
@@ -103,6 +133,7 @@ def run_with(exe, fault):
         shutil.rmtree(os.path.dirname(path), ignore_errors=True)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         fault.prepare(path)
+        before = entry(path) if fault.reason else None
 
         program = desktop.start_program(exe)
         window = program.wait_main_window()
@@ -126,6 +157,11 @@ def run_with(exe, fault):
               f"{fault.name}: standard error does not say what was read:\n{log}")
         check((SAVE_FAILED in log) == fault.unsaveable,
               f"{fault.name}: standard error does not say what was saved:\n{log}")
+        if fault.reason:
+            for told in (READ_FAILED, SAVE_FAILED):
+                check(told + path + fault.reason in log,
+                      f"{fault.name}: standard error does not say why:\n{log}")
+            check(entry(path) == before, f"{fault.name}: what was in the file's place was changed")
         if not fault.unsaveable:
             stored = desktop.read_settings()
             check(stored.get("RotateX") in ("True", "False") and "MainWidth" in stored,
@@ -140,7 +176,8 @@ def run_with(exe, fault):
         print(f"{fault.name}: started, turned, closed with status 0"
               + ("; the failed read was told" if fault.unreadable else "")
               + ("; the failed save was told" if fault.unsaveable else "; settings rewritten")
-              + ("; the damaged file was kept" if fault.kept else ""))
+              + ("; the damaged file was kept" if fault.kept else "")
+              + ("; what was in its place was left alone" if fault.reason else ""))
 
 
 def test(exe):
