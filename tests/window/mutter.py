@@ -7,7 +7,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 from harness import Desktop, Failure, check, wait_for
 

@@ -3,7 +3,6 @@ the screen shows the retained picture and nothing else, pixel for pixel, after t
 has been resized to several sizes, larger and smaller, with every stage on: no pixel of an
 earlier, larger picture is left along the area's last row or column."""
 
-import sys
 
 from harness import Desktop, check, main
 from retained_picture import STEPS_PER_BURST, Probe, compare
