@@ -149,6 +149,11 @@ void PixelSurface::clearAll() {
         return;
     }
     const std::uint32_t background = pixelOf(kBackgroundColor);
+    if (view_.stride == view_.width) {
+        // No gaps between the rows: one run, without a short tail every row.
+        fillPixels(view_.pixels, 0, view_.stride * view_.height, background);
+        return;
+    }
     for (int y = 0; y < view_.height; ++y) {
         fillPixels(view_.row(y), 0, view_.width, background);
     }

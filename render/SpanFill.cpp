@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace zentrel {
 
@@ -67,11 +70,48 @@ void prefetchRow(const PixelView& view, int y, const SpanFill::Run& run) {
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels per store, on processors that have them (the picture's whole
+// clear ran a quarter slower with the four-pixel stores alone).
+__attribute__((target("avx2"))) void fillPixelsAvx2(std::uint32_t* row, std::ptrdiff_t from,
+                                                    std::ptrdiff_t end, std::uint32_t color) {
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(color));
+    for (; end - from >= 32; from += 32) {
+        __m256i* const at = reinterpret_cast<__m256i*>(row + from);
+        _mm256_storeu_si256(at, eight);
+        _mm256_storeu_si256(at + 1, eight);
+        _mm256_storeu_si256(at + 2, eight);
+        _mm256_storeu_si256(at + 3, eight);
+    }
+    for (; end - from >= 8; from += 8) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + from), eight);
+    }
+    for (; from < end; ++from) {
+        row[from] = color;
+    }
+}
+#endif
+
 }  // namespace
 
-void fillPixels(std::uint32_t* row, int from, int end, std::uint32_t color) {
+// Four stores of four pixels per step: one store per step ran at about half
+// the speed on long runs (a whole picture's clear took twice as long).
+void fillPixels(std::uint32_t* row, std::ptrdiff_t from, std::ptrdiff_t end, std::uint32_t color) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (end - from >= 64 && __builtin_cpu_supports("avx2")) {
+        fillPixelsAvx2(row, from, end, color);
+        return;
+    }
+#endif
 #ifdef __SSE2__
     const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; end - from >= 16; from += 16) {
+        __m128i* const at = reinterpret_cast<__m128i*>(row + from);
+        _mm_storeu_si128(at, four);
+        _mm_storeu_si128(at + 1, four);
+        _mm_storeu_si128(at + 2, four);
+        _mm_storeu_si128(at + 3, four);
+    }
     for (; end - from >= 4; from += 4) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + from), four);
     }

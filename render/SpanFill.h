@@ -2,6 +2,7 @@
 // every pixel connected to the seed that is not of the border colour.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,9 +10,10 @@
 
 namespace zentrel {
 
-// Sets pixels [from, end) of a row to one colour, four pixels per store where
-// the processor allows (a plain loop is not vectorized at -O2).
-void fillPixels(std::uint32_t* row, int from, int end, std::uint32_t color);
+// Sets pixels [from, end) of a row (or of rows without a gap between them) to
+// one colour, four pixels per store where the processor allows (a plain loop
+// is not vectorized at -O2).
+void fillPixels(std::uint32_t* row, std::ptrdiff_t from, std::ptrdiff_t end, std::uint32_t color);
 
 class SpanFill {
   public:
