@@ -76,8 +76,13 @@ void WindowModel::initializeScene(float L) {
     setInterval(kInitialInterval);
 }
 
-void WindowModel::Form_Load() {
+void WindowModel::buildCube() {
     initializeScene(kLoadHalfEdge);
+}
+
+void WindowModel::Form_Load(SettingsStore& store) {
+    Settings("get", *this, store);
+    buildCube();
 }
 
 AreaSize WindowModel::drawingAreaFor(float outerWidth, float outerHeight) {
@@ -90,7 +95,7 @@ void WindowModel::fitToDrawingArea(float areaWidth) {
 }
 
 void WindowModel::setUp(float areaWidth) {
-    Form_Load();
+    buildCube();
     fitToDrawingArea(areaWidth);
 }
 
@@ -100,9 +105,14 @@ void WindowModel::Form_Activate() {
     front_.followTimer();
 }
 
-void WindowModel::Form_Unload() {
+void WindowModel::Form_Unload(SettingsStore& store) {
+    saveSettings(store);
     ticksAllowed_ = false;
     front_.followTimer();
+}
+
+void WindowModel::saveSettings(SettingsStore& store) {
+    Settings("save", *this, store);
 }
 
 // ---- The frame --------------------------------------------------------------
@@ -236,7 +246,11 @@ Answer WindowModel::answer(Dialog d, std::string_view typed) {
 
 // ---- The web page -----------------------------------------------------------
 
-WebSiteStep WindowModel::mnuWebSite_Click(std::string_view storedHost) {
+WebSiteStep WindowModel::mnuWebSite_Click(const SettingsStore& store) {
+    return webSiteFor(webHost(store));
+}
+
+WebSiteStep WindowModel::webSiteFor(std::string_view storedHost) {
     std::optional<std::string> address = webSiteAddress(storedHost);
     if (!address) {
         return {std::nullopt, webSiteFailed(kWebErrorBadHost)};

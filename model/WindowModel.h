@@ -23,13 +23,17 @@
 #include "Marks.h"
 #include "MouseButtons.h"
 #include "Scene.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "Text.h"
 
 namespace zentrel {
 
-// What the model tells the front end that shows it. Each call says that
-// something the front end mirrors has changed; a front end that shows
-// nothing (a tool, a benchmark) keeps the defaults, which do nothing.
+// What the model asks of the front end that shows it. The first calls say
+// that something the front end mirrors has changed; the rest are its window,
+// as the settings carry it from one run to the next. A front end that shows
+// nothing (a tool, a benchmark) keeps the defaults, which do nothing and have
+// no window: no place is read, and none is written but sizes of 0.
 class WindowFront {
   public:
     virtual ~WindowFront() = default;
@@ -39,6 +43,24 @@ class WindowFront {
     virtual void followTimer() {}
     // The mark has changed; its menu item is to show it.
     virtual void followMark(Mark) {}
+
+    // The window's outer bounds in twips; each set returns false when the
+    // window cannot take the value.
+    virtual float Left() const { return 0; }
+    virtual float Top() const { return 0; }
+    virtual float Width() const { return 0; }
+    virtual float Height() const { return 0; }
+    virtual bool setLeft(float) { return false; }
+    virtual bool setTop(float) { return false; }
+    virtual bool setWidth(float) { return false; }
+    virtual bool setHeight(float) { return false; }
+    // 0 normal, 1 minimized, 2 maximized.
+    virtual int WindowState() const { return 0; }
+    // False where the platform neither reports nor applies a window's place.
+    virtual bool HasPosition() const { return false; }
+    // The store could not be read or written; the message names the place
+    // and the reason.
+    virtual void settingsFailed(const std::string&) {}
 };
 
 // The three values asked for with an input dialog.
@@ -74,7 +96,7 @@ struct AreaSize {
     float height;
 };
 
-class WindowModel : public Marks {
+class WindowModel : public Marks, private SettingsTarget {
   public:
     WindowModel(DrawingSurface& surface, WindowFront& front);
     WindowModel(const WindowModel&) = delete;
@@ -99,19 +121,23 @@ class WindowModel : public Marks {
     void setInterval(std::int32_t ms);
 
     // ---- Life cycle and set-up
-    // Load: the cube before the window knows its size.
-    void Form_Load();
+    // Load: the stored window and marks, then the cube before the window
+    // knows its size.
+    void Form_Load(SettingsStore& store);
     // The drawing area a window of this outer size asks for.
     static AreaSize drawingAreaFor(float outerWidth, float outerHeight);
     // Resize: the cube rebuilt for the area's width as it really is.
     void fitToDrawingArea(float areaWidth);
     // What the window does before its first frame, for an area of this width:
-    // Load, then the first showing's resize. Tools and benchmarks start here.
+    // Load's cube, then the first showing's resize. Tools and benchmarks
+    // start here.
     void setUp(float areaWidth);
     // Activate: the first picture, then ticks may come.
     void Form_Activate();
-    // Unload: no more ticks.
-    void Form_Unload();
+    // Unload: the window and marks stored, and no more ticks.
+    void Form_Unload(SettingsStore& store);
+    // What Unload stores, while the window goes on.
+    void saveSettings(SettingsStore& store);
 
     // ---- The frame: the pipeline's stages under their marks, or only the
     // drawing; each frame is shown.
@@ -136,8 +162,9 @@ class WindowModel : public Marks {
     Question question(Dialog d) const;
     Answer answer(Dialog d, std::string_view typed);
 
-    // The web page: the address for the stored host, or error 1's message.
-    static WebSiteStep mnuWebSite_Click(std::string_view storedHost);
+    // The web page: the address for the host stored now, or error 1's message.
+    static WebSiteStep mnuWebSite_Click(const SettingsStore& store);
+    static WebSiteStep webSiteFor(std::string_view storedHost);
     static Text webSiteFailed(int number);
 
     // ---- The mouse, positions in twips over the drawing area
@@ -147,6 +174,25 @@ class WindowModel : public Marks {
     void PictureBox1_MouseUp(int Button, float X, float Y);
 
   private:
+    // SettingsTarget: the front end's window and the model's own values.
+    float Left() const override { return front_.Left(); }
+    float Top() const override { return front_.Top(); }
+    float Width() const override { return front_.Width(); }
+    float Height() const override { return front_.Height(); }
+    bool setLeft(float twips) override { return front_.setLeft(twips); }
+    bool setTop(float twips) override { return front_.setTop(twips); }
+    bool setWidth(float twips) override { return front_.setWidth(twips); }
+    bool setHeight(float twips) override { return front_.setHeight(twips); }
+    int WindowState() const override { return front_.WindowState(); }
+    bool HasPosition() const override { return front_.HasPosition(); }
+    float POV() const override { return scene_.POV; }
+    float DeltaTheta() const override { return scene_.DeltaTheta; }
+    std::int32_t Interval() const override { return interval_; }
+    bool Checked(Mark m) const override { return checked(m); }
+    void setChecked(Mark m, bool on) override { setMark(m, on); }
+    void settingsFailed(const std::string& message) override { front_.settingsFailed(message); }
+
+    void buildCube();
     void initializeScene(float L);
     void setEnabled(bool on);
     void setRendering(bool on);

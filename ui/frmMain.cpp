@@ -210,9 +210,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Form_Load() {
-    Settings("get", *this, *store_);
+    model_.Form_Load(*store_);
     bounds_.bringWithinReach();
-    model_.Form_Load();
 }
 
 void frmMain::Form_Resize() {
@@ -248,8 +247,7 @@ void frmMain::tellLoadFailure() {
 }
 
 void frmMain::Form_Unload() {
-    Settings("save", *this, *store_);
-    model_.Form_Unload();
+    model_.Form_Unload(*store_);
 }
 
 void frmMain::endForTheDesktop() {
@@ -259,7 +257,7 @@ void frmMain::endForTheDesktop() {
 
 void frmMain::saveSettings() {
     const bool wasUnattended = std::exchange(unattended_, true);
-    Settings("save", *this, *store_);
+    model_.saveSettings(*store_);
     unattended_ = wasUnattended;
 }
 
@@ -320,7 +318,7 @@ void frmMain::askFor(Dialog d, QAction* item) {
 // The address is handed to the desktop as a URL, never as a command line.
 // The animation goes on whatever happens.
 void frmMain::mnuWebSite_Click() {
-    const WebSiteStep step = WindowModel::mnuWebSite_Click(webHost(*store_));
+    const WebSiteStep step = model_.mnuWebSite_Click(*store_);
     if (step.message) {
         tell(*step.message);
     } else if (!forms_->openUrl(QUrl(qs(*step.address)))) {

@@ -19,7 +19,6 @@
 #include "OuterBounds.h"
 #include "PictureBox.h"
 #include "Scene.h"
-#include "Settings.h"
 #include "SettingsStore.h"
 #include "WindowModel.h"
 
@@ -29,7 +28,7 @@ class QMenu;
 
 namespace zentrel {
 
-class frmMain : public QMainWindow, public SettingsTarget, private WindowFront {
+class frmMain : public QMainWindow, private WindowFront {
     Q_OBJECT
 
   public:
@@ -50,8 +49,8 @@ class frmMain : public QMainWindow, public SettingsTarget, private WindowFront {
     void endForTheDesktop();
     void saveSettings();
 
-    // SettingsTarget: the window's outer bounds (frame, title bar and menu bar
-    // included) in twips; the rest is the model's.
+    // The window's outer bounds (frame, title bar and menu bar included) in
+    // twips, as the model's settings read and write them.
     float Left() const override { return bounds_.left(); }
     float Top() const override { return bounds_.top(); }
     float Width() const override { return bounds_.width(); }
@@ -65,14 +64,6 @@ class frmMain : public QMainWindow, public SettingsTarget, private WindowFront {
         return isMinimized() ? 1 : (isMaximized() || isFullScreen()) ? 2 : 0;
     }
     bool HasPosition() const override { return OuterBounds::platformPlacesWindows(); }
-    float POV() const override { return model_.scene().POV; }
-    float DeltaTheta() const override { return model_.scene().DeltaTheta; }
-    std::int32_t Interval() const override { return model_.interval(); }
-    bool Checked(Mark m) const override { return model_.checked(m); }
-    void setChecked(Mark m, bool on) override { model_.setMark(m, on); }
-    // In a message box; a failure met while reading at Load is told once the
-    // window is up.
-    void settingsFailed(const std::string& message) override;
 
   protected:
     bool event(QEvent* event) override;
@@ -84,6 +75,9 @@ class frmMain : public QMainWindow, public SettingsTarget, private WindowFront {
 
   private:
     // WindowFront: what the model asks the window to show.
+    // In a message box; a failure met while reading at Load is told once the
+    // window is up.
+    void settingsFailed(const std::string& message) override;
     void showFrame() override;
     void followTimer() override;
     void followMark(Mark m) override { optionItem(m)->setChecked(model_.checked(m)); }

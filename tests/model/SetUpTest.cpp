@@ -8,8 +8,8 @@ namespace {
 
 using ModelSetUp = ModelTest;
 
-TEST_F(ModelSetUp, LoadBuildsTheCubeOfHalfEdge1000AndDrawsNothing) {
-    model.Form_Load();
+TEST_F(ModelSetUp, LoadFromAnEmptyStoreBuildsTheCubeOfHalfEdge1000AndDrawsNothing) {
+    model.Form_Load(store);
     EXPECT_EQ(model.scene().Points[7].x, 1000.0f);
     EXPECT_EQ(model.scene().Points[7].y, 1000.0f);
     EXPECT_EQ(model.scene().Points[1].z, -1000.0f);
@@ -54,7 +54,7 @@ TEST_F(ModelSetUp, EachResizeRebuildsTheCubeForTheWidthAndPutsBackStepDistanceAn
         {0, 0, 0, 0},
         {15, 7.5f, 3, 30},
     };
-    model.Form_Load();
+    model.Form_Load(store);
     model.mnuStop_Click();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
@@ -101,7 +101,7 @@ TEST_F(ModelSetUp, ActivateDrawsTheFirstPictureThenAllowsTicksAndUnloadStopsThem
     EXPECT_EQ(model.scene().Points[7].x, 936.0f);
     EXPECT_TRUE(model.ticksAllowed());
     EXPECT_EQ(front.timerChanges, timerChanges + 1);
-    model.Form_Unload();
+    model.Form_Unload(store);
     EXPECT_FALSE(model.ticksAllowed());
     EXPECT_TRUE(model.timerEnabled());
     EXPECT_EQ(front.timerChanges, timerChanges + 2);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "MemorySettingsStore.h"
 #include "WebAddress.h"
 #include "WindowModel.h"
 
@@ -26,7 +27,7 @@ TEST(WebSite, AGoodHostGivesHttpHost3dAndABadOneError1) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.host);
-        const WebSiteStep step = WindowModel::mnuWebSite_Click(c.host);
+        const WebSiteStep step = WindowModel::webSiteFor(c.host);
         if (c.address) {
             ASSERT_TRUE(step.address);
             EXPECT_EQ(*step.address, c.address);
@@ -40,6 +41,15 @@ TEST(WebSite, AGoodHostGivesHttpHost3dAndABadOneError1) {
     }
     EXPECT_EQ(english(WindowModel::webSiteFailed(kWebErrorNoOpener)),
               "Could not locate web site!  Error 2");
+}
+
+TEST(WebSite, TheHostIsTheOneStoredWhenTheCommandRuns) {
+    MemorySettingsStore store;
+    EXPECT_EQ(WindowModel::mnuWebSite_Click(store).address, "http://www.zentrel.example/3d/");
+    store.SaveSetting("WebHost", "later.example:8080");
+    EXPECT_EQ(WindowModel::mnuWebSite_Click(store).address, "http://later.example:8080/3d/");
+    store.SaveSetting("WebHost", "not a host");
+    EXPECT_FALSE(WindowModel::mnuWebSite_Click(store).address);
 }
 
 std::string repeated(char c, std::size_t n) {

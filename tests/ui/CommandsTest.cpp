@@ -13,10 +13,10 @@ const char* const kAllFaces = "1 2 3 4 5 6 7 8 9 10 11 12 ";
 
 using Marks = WindowTest;
 
+// A flip of an item, by whatever route, is the model's mark.
 TEST_F(Marks, EachMarkIsReadFromItsOwnItem) {
     build();
     const zentrel::Marks& marks = window().model();
-    const SettingsTarget& target = window();
     for (const Option& only : kOptions) {
         for (const Option& o : kOptions) {
             action(o.itemName).setChecked(o.mark == only.mark);
@@ -24,25 +24,23 @@ TEST_F(Marks, EachMarkIsReadFromItsOwnItem) {
         for (const Option& o : kOptions) {
             EXPECT_EQ(marks.checked(o.mark), o.mark == only.mark)
                 << only.itemName << " / " << o.itemName;
-            EXPECT_EQ(target.Checked(o.mark), o.mark == only.mark)
-                << only.itemName << " / " << o.itemName;
         }
     }
 }
 
-TEST_F(Marks, EachStoredMarkIsWrittenToItsOwnItem) {
-    build();
-    SettingsTarget& target = window();
+// And a mark the model changes is shown by its item: here the stored ones, as
+// Load reads them.
+TEST_F(Marks, EachStoredMarkIsShownByItsOwnItemAfterLoad) {
     for (const Option& only : kOptions) {
         if (!only.stored()) {
             continue;
         }
         for (const Option& o : kOptions) {
             if (o.stored()) {
-                target.setChecked(o.mark, false);
+                store(o.storedKey, o.mark == only.mark ? "True" : "False");
             }
         }
-        target.setChecked(only.mark, true);
+        build();
         for (const Option& o : kOptions) {
             EXPECT_EQ(action(o.itemName).isChecked(), o.mark == only.mark) << only.itemName;
         }
