@@ -7,7 +7,11 @@
 // answer, white space from a paste, a message quoting the answer) is decided
 // on the way from the dialog to the conversion.
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ModelFixture.h"
 
@@ -53,71 +57,98 @@ struct Outcome {
     std::string text;  // Taken: the value in the caption; Refused: the message
 };
 
-Outcome taken(float value, const char* shown) {
-    return {Outcome::Taken, value, shown};
-}
-Outcome refused(const std::string& message) {
-    return {Outcome::Refused, 0, message};
-}
-const Outcome kIgnored{Outcome::Ignored, 0, ""};
-
 struct AnswerRow {
     std::string typed;
     Outcome angle, point, interval;
 };
 
-const std::string kNoBreakSpace = "\xC2\xA0";          // U+00A0
-const std::string kIdeographicSpace = "\xE3\x80\x80";  // U+3000
+// The table is shared with the page's dialog tests: dialog_answers.txt says
+// how it is written.
 
-std::string notANumber(const std::string& quoted) {
-    return "\"" + quoted + "\" is not a number.";
+void appendUtf8(std::string& out, unsigned long c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
-const AnswerRow kAnswers[] = {
-    // Blank: Cancel gives the empty text; nothing changes and nothing is said.
-    {"", kIgnored, kIgnored, kIgnored},
-    {"     ", kIgnored, kIgnored, kIgnored},
-    {std::string(1 << 20, ' '), kIgnored, kIgnored, kIgnored},
-    {" \t\r\n" + kNoBreakSpace + kIdeographicSpace, kIgnored, kIgnored, kIgnored},
-    // Taken, each by its own conversion and written back in its own caption.
-    {" 42 ", taken(42, "42"), taken(42, "42"), taken(42, "42")},
-    {"0.1", taken(0.1f, "0.1"), taken(0.1f, "0.1"), taken(0, "0")},
-    {"12.5", taken(12.5f, "12.5"), taken(12.5f, "12.5"), taken(12, "12")},
-    {"-0", taken(-0.0f, "-0"), taken(-0.0f, "-0"), taken(0, "0")},
-    {"1e-50", taken(0, "0"), taken(0, "0"), taken(0, "0")},
-    {"2147483647", taken(2147483648.0f, "2147483648"), taken(2147483648.0f, "2147483648"),
-     taken(2147483647.0f, "2147483647")},
-    // Pasted, with the white space a paste brings along.
-    {"0.04\n", taken(0.04f, "0.04"), taken(0.04f, "0.04"), taken(0, "0")},
-    {"\t0.03", taken(0.03f, "0.03"), taken(0.03f, "0.03"), taken(0, "0")},
-    {kNoBreakSpace + "0.08\r\n", taken(0.08f, "0.08"), taken(0.08f, "0.08"), taken(0, "0")},
-    {kIdeographicSpace + "30" + kIdeographicSpace, taken(30, "30"), taken(30, "30"),
-     taken(30, "30")},
-    // Only an interval cannot be negative or beyond 32 bits.
-    {"-5", taken(-5, "-5"), taken(-5, "-5"),
-     refused("\"-5\" is below zero; an interval is 0 ms or more.")},
-    {"2147483648", taken(2147483648.0f, "2147483648"), taken(2147483648.0f, "2147483648"),
-     refused("\"2147483648\" is too large.")},
-    // Refused by all three, the answer quoted as typed, with what cannot be seen
-    // shown as an escape.
-    {"1e39", refused("\"1e39\" is too large."), refused("\"1e39\" is too large."),
-     refused("\"1e39\" is too large.")},
-    {"-1e39", refused("\"-1e39\" is too far below zero."),
-     refused("\"-1e39\" is too far below zero."), refused("\"-1e39\" is too far below zero.")},
-    {"abc", refused(notANumber("abc")), refused(notANumber("abc")), refused(notANumber("abc"))},
-    {"0.0" + kNoBreakSpace + "8", refused(notANumber("0.0<U+00A0>8")),
-     refused(notANumber("0.0<U+00A0>8")), refused(notANumber("0.0<U+00A0>8"))},
-    {"0.04\n\n7", refused(notANumber("0.04\\n\\n7")), refused(notANumber("0.04\\n\\n7")),
-     refused(notANumber("0.04\\n\\n7"))},
-    {std::string("1\0"
-                 "2",
-                 3),
-     refused(notANumber("1<U+0000>2")), refused(notANumber("1<U+0000>2")),
-     refused(notANumber("1<U+0000>2"))},
-    {std::string(1 << 20, '7'), refused("\"77777777777777777777...\" is too large."),
-     refused("\"77777777777777777777...\" is too large."),
-     refused("\"77777777777777777777...\" is too large.")},
-};
+std::string unescaped(const std::string& field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            out += field[i];
+            continue;
+        }
+        const char e = field[++i];
+        if (e == 'u') {
+            appendUtf8(out, std::stoul(field.substr(i + 1, 4), nullptr, 16));
+            i += 4;
+        } else {
+            out += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+        }
+    }
+    return out;
+}
+
+Outcome outcomeOf(const std::string& field) {
+    if (field == "ignored") {
+        return {Outcome::Ignored, 0, ""};
+    }
+    if (field.rfind("refused ", 0) == 0) {
+        return {Outcome::Refused, 0, unescaped(field.substr(8))};
+    }
+    std::istringstream words(field);
+    std::string kind, value, shown;
+    words >> kind >> value >> shown;
+    EXPECT_EQ(kind, "taken") << field;
+    return {Outcome::Taken, std::strtof(value.c_str(), nullptr), shown};
+}
+
+std::vector<AnswerRow> answersOfTheTable() {
+    std::vector<AnswerRow> rows;
+    std::ifstream in(ZENTREL_DIALOG_ANSWERS);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("#", 0) == 0) {
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) {
+            fields.push_back(cell);
+        }
+        if (fields.size() != 5) {
+            ADD_FAILURE() << "not a row of five fields: " << line;
+            continue;
+        }
+        std::string typed;
+        const std::string once = unescaped(fields[0]);
+        for (unsigned long n = std::stoul(fields[1]); n > 0; --n) {
+            typed += once;
+        }
+        rows.push_back({typed, outcomeOf(fields[2]), outcomeOf(fields[3]), outcomeOf(fields[4])});
+    }
+    return rows;
+}
+
+const std::vector<AnswerRow> kAnswers = answersOfTheTable();
+
+TEST(DialogAnswerTable, HoldsEveryRow) {
+    ASSERT_EQ(kAnswers.size(), 23u) << "read from " << ZENTREL_DIALOG_ANSWERS;
+    EXPECT_EQ(kAnswers[2].typed, std::string(1 << 20, ' '));
+    EXPECT_EQ(kAnswers[3].typed, " \t\r\n\xC2\xA0\xE3\x80\x80");
+    EXPECT_EQ(kAnswers[20].typed, "0.04\n\n7");
+    EXPECT_EQ(kAnswers[20].angle.text, "\"0.04\\n\\n7\" is not a number.");
+    EXPECT_EQ(kAnswers[21].typed, std::string("1\0"
+                                              "2",
+                                              3));
+}
 
 // The answer as a test failure may show it.
 std::string shown(const std::string& typed) {
