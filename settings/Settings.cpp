@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "Conversions.h"
 
@@ -39,7 +39,7 @@ void applyGeometry(const GeometryKey& g, SettingsTarget& w, const SettingsStore&
 // Said to the window and, for whoever started the program from a terminal,
 // on standard error.
 void report(SettingsTarget& w, const std::string& message) {
-    std::cerr << "Zentrel: " << message << '\n';
+    std::fprintf(stderr, "Zentrel: %s\n", message.c_str());
     w.settingsFailed(message);
 }
 
