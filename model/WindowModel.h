@@ -117,6 +117,7 @@ class WindowModel : public Marks, private SettingsTarget {
     bool timerEnabled() const { return enabled_; }
     std::int32_t interval() const { return interval_; }
     bool ticksAllowed() const { return ticksAllowed_; }
+    bool ticksDue() const { return enabled_ && ticksAllowed_ && interval_ > 0; }
     // Any 32-bit interval; at 0 ms or below no ticks are due.
     void setInterval(std::int32_t ms);
 

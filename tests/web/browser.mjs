@@ -1,0 +1,71 @@
+// What the page's tests and figures share: Debian's chromium, headless, with a
+// fresh profile of its own, driven by the pinned puppeteer-core, and the build's
+// web folder served on 127.0.0.1.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+import { serveFolder } from '../../tools/web/serve.mjs';
+
+export const chromium = process.env.ZENTREL_CHROMIUM ?? '/usr/bin/chromium';
+
+// The page as built: the folder given, ZENTREL_WEB_DIR (set by CTest), or build-web/page.
+const webFolder = (folder) =>
+    folder ?? process.env.ZENTREL_WEB_DIR ?? fileURLToPath(new URL('../../build-web/page', import.meta.url));
+
+export async function launch({ width = 800, height = 600, scale = 1, folder } = {}) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zentrel-chromium-'));
+    const args = [
+        '--headless',
+        '--disable-gpu',
+        '--no-first-run',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        `--user-data-dir=${profile}`,
+        `--window-size=${width},${height}`,
+        // No name is looked up: the web page command's new tab must not reach
+        // out; the page itself is served from an address.
+        '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+    ];
+    if (process.getuid?.() === 0) {
+        args.push('--no-sandbox');  // chromium's sandbox refuses to run as root
+    }
+    const browser = await puppeteer.launch({
+        executablePath: chromium,
+        headless: true,
+        args,
+        defaultViewport: { width, height, deviceScaleFactor: scale },
+        userDataDir: profile,
+    });
+    const { server, address } = await serveFolder(webFolder(folder), 0);
+    return {
+        browser,
+        address,
+        async close() {
+            await browser.close();
+            server.close();
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// Opens the page and waits until its first frame is up.
+export async function openPage(session, { before } = {}) {
+    const page = await session.browser.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(String(e)));
+    page.on('console', (m) => m.type() === 'error' && problems.push(m.text()));
+    const requests = [];
+    page.on('request', (r) => requests.push(r.url()));
+    page.requests = requests;
+    if (before) {
+        await before(page);
+    }
+    await page.goto(session.address, { waitUntil: 'load' });
+    await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 });
+    page.problems = problems;
+    return page;
+}

@@ -1,0 +1,123 @@
+// The page's settings in the browser's local storage: kept across a reload
+// under the desktop's keys, a damaged value, and storage that cannot be used.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { launch, openPage } from './browser.mjs';
+
+let session;
+before(async () => {
+    session = await launch();
+});
+after(async () => {
+    await session?.close();
+});
+
+const marked = (page, item) => page.$eval(`#${item}`, (e) => e.getAttribute('aria-checked'));
+
+async function choose(page, title, item) {
+    await page.click(`#${title}`);
+    await page.click(`#${item}`);
+}
+
+// Local storage as the page's first script finds it.
+function withStorage(entries) {
+    return (page) =>
+        page.evaluateOnNewDocument((stored) => {
+            if (sessionStorage.getItem('zentrel-test-seeded') === null) {
+                localStorage.clear();
+                for (const [key, text] of Object.entries(stored)) {
+                    localStorage.setItem(key, text);
+                }
+                sessionStorage.setItem('zentrel-test-seeded', 'yes');
+            }
+        }, entries);
+}
+
+const stored = (page) =>
+    page.evaluate(() => Object.fromEntries(Object.keys(localStorage).sort().map((k) => [k, localStorage.getItem(k)])));
+
+async function messageShown(page) {
+    const shown = await page.waitForSelector('#msgBox[open]', { timeout: 500 }).catch(() => null);
+    if (!shown) {
+        return null;
+    }
+    const text = await page.$eval('#msgBoxText', (p) => p.textContent);
+    await page.click('#msgBoxOk');
+    return text;
+}
+
+test('marks are kept across a reload under the desktop keys; the stored place is kept as read', async () => {
+    const page = await openPage(session, { before: withStorage({ 'Zentrel/Settings/MainLeft': '777' }) });
+    await choose(page, 'mnuOptions', 'mnuRotateY');
+    await choose(page, 'mnuRendering', 'mnuShade');
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.equal(await marked(page, 'mnuRotateY'), 'false');
+    assert.equal(await marked(page, 'mnuShade'), 'true');
+    assert.equal(await marked(page, 'mnuRotateX'), 'true');
+    assert.deepEqual(await stored(page), {
+        'Zentrel/Settings/AllowMouse': 'False',
+        'Zentrel/Settings/BackFace': 'False',
+        'Zentrel/Settings/DeltaTheta': '0.02',
+        'Zentrel/Settings/Interval': '25',
+        'Zentrel/Settings/MainHeight': '9000',
+        'Zentrel/Settings/MainLeft': '777',
+        'Zentrel/Settings/MainWidth': '12000',
+        'Zentrel/Settings/POV': '23340',
+        'Zentrel/Settings/Painter': 'False',
+        'Zentrel/Settings/Projection': 'False',
+        'Zentrel/Settings/RotateX': 'True',
+        'Zentrel/Settings/RotateY': 'False',
+        'Zentrel/Settings/RotateZ': 'True',
+        'Zentrel/Settings/Shade': 'True',
+    });
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});
+
+test('a damaged stored value gives that key its default', async () => {
+    const page = await openPage(session, {
+        before: withStorage({ 'Zentrel/Settings/RotateY': 'banana', 'Zentrel/Settings/Shade': 'True' }),
+    });
+    assert.equal(await marked(page, 'mnuRotateY'), 'true');
+    assert.equal(await marked(page, 'mnuShade'), 'true');
+    await page.close();
+});
+
+test('blocked storage is told once and the page runs on the defaults', async () => {
+    const page = await openPage(session, {
+        before: (p) =>
+            p.evaluateOnNewDocument(() => {
+                Object.defineProperty(window, 'localStorage', {
+                    get() {
+                        throw new DOMException('The storage is blocked.', 'SecurityError');
+                    },
+                });
+            }),
+    });
+    assert.equal(
+        await messageShown(page),
+        "The settings could not be read: the browser's local storage is blocked. What could not be read starts from the defaults.",
+    );
+    assert.equal(await marked(page, 'mnuRotateX'), 'true');
+    assert.equal(await marked(page, 'mnuShade'), 'false');
+    await choose(page, 'mnuFile', 'mnuExit');
+    assert.equal(await messageShown(page), null);
+    await page.close().catch(() => {});
+});
+
+test('full storage is told when the settings cannot be saved', async () => {
+    const page = await openPage(session, {
+        before: (p) =>
+            p.evaluateOnNewDocument(() => {
+                localStorage.clear();
+                Storage.prototype.setItem = () => {
+                    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+                };
+            }),
+    });
+    await choose(page, 'mnuFile', 'mnuExit');
+    assert.equal(await messageShown(page), "The settings could not be saved: the browser's local storage is full.");
+    await page.close().catch(() => {});
+});

@@ -1,0 +1,374 @@
+#include "WebWindow.h"
+
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Scene.h"
+#include "Text.h"
+#include "WindowLayout.h"
+
+namespace zentrel {
+
+namespace {
+
+// A CSS pixel is a 96th of an inch: 15 twips.
+constexpr float kTwipsPerCssPixel = 15;
+
+// ---- JSON, as far as the page's answers need it
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", u);
+            out += escape;
+        } else {
+            out += c;  // UTF-8 passes through
+        }
+    }
+    return out + "\"";
+}
+
+std::string field(const char* name, const std::string& jsonValue) {
+    return quoted(name) + ":" + jsonValue;
+}
+
+std::string object(const std::vector<std::string>& fields) {
+    std::string out = "{";
+    for (const std::string& f : fields) {
+        out += (out.size() > 1 ? "," : "") + f;
+    }
+    return out + "}";
+}
+
+std::string list(const std::vector<std::string>& values) {
+    std::string out = "[";
+    for (const std::string& v : values) {
+        out += (out.size() > 1 ? "," : "") + v;
+    }
+    return out + "]";
+}
+
+std::string box(float left, float top, float width, float height) {
+    char out[128];
+    std::snprintf(out, sizeof out, "[%.9g,%.9g,%.9g,%.9g]", double{left}, double{top},
+                  double{width}, double{height});
+    return out;
+}
+
+std::string message(const Text& t) {
+    return object({field("message", quoted(fill(t.pattern, t.args)))});
+}
+
+const char* kindOf(const MenuEntry& e) {
+    switch (e.kind) {
+        case MenuEntry::Kind::Command:
+            return "command";
+        case MenuEntry::Kind::Option:
+            return "check";
+        case MenuEntry::Kind::Separator:
+            return "separator";
+    }
+    return "command";
+}
+
+std::string titleJson(const MenuTitle& t) {
+    std::vector<std::string> items;
+    for (const MenuEntry& e : t.entries) {
+        items.push_back(
+            object({field("name", quoted(e.itemName)), field("caption", quoted(e.caption)),
+                    field("kind", quoted(kindOf(e)))}));
+    }
+    return object({field("name", quoted(t.name)), field("caption", quoted(t.caption)),
+                   field("items", list(items))});
+}
+
+std::optional<Dialog> dialogOf(Command c) {
+    switch (c) {
+        case Command::Angle:
+            return Dialog::Angle;
+        case Command::Point:
+            return Dialog::Point;
+        case Command::Speed:
+            return Dialog::Speed;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The nearest whole CSS pixel, halves to even; 0 for what is not a size.
+int cssPixels(float twips) {
+    const double px = std::nearbyint(double{twips} / kTwipsPerCssPixel);
+    return std::isfinite(px) && px > 0 && px < 1e6 ? static_cast<int>(px) : 0;
+}
+
+}  // namespace
+
+WebWindow::WebWindow()
+    : surface_(view_, kTwipsPerCssPixel, kTwipsPerCssPixel),
+      model_(surface_, *this),
+      bar_(menuBar()),
+      popUp_(popUpMenu()) {
+    model_.Form_Load(store_);
+}
+
+std::string WebWindow::title() const {
+    return kWindowTitle;
+}
+
+std::string WebWindow::appName() const {
+    return kApplicationName;
+}
+
+std::string WebWindow::menus() const {
+    std::vector<std::string> titles;
+    for (const MenuTitle& t : bar_) {
+        titles.push_back(titleJson(t));
+    }
+    return object({field("bar", list(titles)), field("popup", titleJson(popUp_))});
+}
+
+std::string WebWindow::itemStates() const {
+    std::vector<std::string> fields;
+    const auto add = [&](const MenuEntry& e) {
+        if (e.kind == MenuEntry::Kind::Separator) {
+            return;
+        }
+        std::string caption = e.caption;
+        for (const auto& [item, rewritten] : captions_) {
+            if (item == e.itemName) {
+                caption = rewritten;
+            }
+        }
+        const bool checked = e.kind == MenuEntry::Kind::Option && model_.checked(e.mark);
+        fields.push_back(
+            field(e.itemName, list({quoted(caption), checked ? "true" : "false", "true"})));
+    };
+    for (const MenuTitle& t : bar_) {
+        std::for_each(t.entries.begin(), t.entries.end(), add);
+    }
+    std::for_each(popUp_.entries.begin(), popUp_.entries.end(), add);
+    return object(fields);
+}
+
+std::string WebWindow::choose(const std::string& itemName) {
+    const auto find = [&](const MenuTitle& t) -> const MenuEntry* {
+        for (const MenuEntry& e : t.entries) {
+            if (itemName == e.itemName) {
+                return &e;
+            }
+        }
+        return nullptr;
+    };
+    const MenuEntry* entry = find(popUp_);
+    for (const MenuTitle& t : bar_) {
+        entry = entry ? entry : find(t);
+    }
+    if (!entry || entry->kind == MenuEntry::Kind::Separator) {
+        return "{}";
+    }
+    if (entry->kind == MenuEntry::Kind::Option) {
+        model_.setMark(entry->mark, !model_.checked(entry->mark));
+        return "{}";
+    }
+    return run(entry->command);
+}
+
+std::string WebWindow::run(Command c) {
+    const auto rewrite = [&](const std::optional<Text>& caption) {
+        if (caption) {
+            captions_.emplace_back(captionItemOf(c), fill(caption->pattern, caption->args));
+        }
+        return std::string("{}");
+    };
+    switch (c) {
+        case Command::Exit:
+            return object({field("close", "true")});
+        case Command::Start:
+            model_.mnuStart_Click();
+            break;
+        case Command::Stop:
+            model_.mnuStop_Click();
+            break;
+        case Command::Step:
+            model_.mnuStep_Click();
+            break;
+        case Command::Reverse:
+            model_.mnuReverse_Click();
+            break;
+        case Command::Reset:
+            model_.mnuReset_Click(areaWidth());
+            break;
+        case Command::Angle:
+        case Command::Point:
+        case Command::Speed: {
+            asking_ = dialogOf(c);
+            const Question q = model_.question(*asking_);
+            return object({field(
+                "ask", object({field("title", quoted(fill(q.title.pattern, q.title.args))),
+                               field("prompt", quoted(fill(q.prompt.pattern, q.prompt.args))),
+                               field("proposed", quoted(q.proposed))}))});
+        }
+        case Command::Slower:
+            return rewrite(model_.mnuSlower_Click());
+        case Command::Faster:
+            return rewrite(model_.mnuFaster_Click());
+        case Command::All:
+            model_.mnuAll_Click();
+            break;
+        case Command::None:
+            model_.mnuNone_Click();
+            break;
+        case Command::WebSite: {
+            const WebSiteStep step = WindowModel::mnuWebSite_Click(store_);
+            if (step.address) {
+                return object({field("open", quoted(*step.address))});
+            }
+            return step.message ? message(*step.message) : "{}";
+        }
+    }
+    return "{}";
+}
+
+std::string WebWindow::answer(const std::string& typed) {
+    if (!asking_) {
+        return "{}";
+    }
+    const Dialog d = *std::exchange(asking_, std::nullopt);
+    const Answer a = model_.answer(d, typed);
+    if (a.caption) {
+        const Command c = d == Dialog::Angle   ? Command::Angle
+                          : d == Dialog::Point ? Command::Point
+                                               : Command::Speed;
+        captions_.emplace_back(captionItemOf(c), fill(a.caption->pattern, a.caption->args));
+    }
+    return a.message ? message(*a.message) : "{}";
+}
+
+std::string WebWindow::mouseDown(int button, float x, float y) {
+    const bool popup = WindowModel::opensContextMenu(button);
+    model_.PictureBox1_MouseDown(button, x, y);
+    return popup ? object({field("popup", "true")}) : "{}";
+}
+
+std::string WebWindow::mouseMove(int button, float x, float y) {
+    model_.PictureBox1_MouseMove(button, x, y);
+    return "{}";
+}
+
+std::string WebWindow::mouseUp(int button, float x, float y) {
+    model_.PictureBox1_MouseUp(button, x, y);
+    return "{}";
+}
+
+std::string WebWindow::contextMenuKey() {
+    return object({field("popup", "true")});
+}
+
+void WebWindow::resize(float outerWidth, float outerHeight, double pixelRatio) {
+    outerWidth_ = outerWidth;
+    outerHeight_ = outerHeight;
+    const AreaSize a = WindowModel::drawingAreaFor(outerWidth, outerHeight);
+    const int cssWidth = cssPixels(a.width);
+    const int cssHeight = cssPixels(a.height);
+    const double ratio = pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0;
+    twipsPerPixel_ = single(kTwipsPerCssPixel / ratio);
+    const int w = static_cast<int>(std::lround(cssWidth * ratio));
+    const int h = static_cast<int>(std::lround(cssHeight * ratio));
+    std::vector<std::uint32_t> next(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    view_ = PixelView{next.data(), w, w, h, PixelFormat::Rgba8888};
+    surface_.setTwipsPerPixel(twipsPerPixel_, twipsPerPixel_);
+    surface_.resize(view_);  // reads the old pixels, still held
+    pixels_.swap(next);
+    areaWidthCss_ = cssWidth;
+    areaHeightCss_ = cssHeight;
+    model_.fitToDrawingArea(areaWidth());
+}
+
+float WebWindow::areaWidth() const {
+    return single(areaWidthCss_ * double{kTwipsPerCssPixel});
+}
+
+std::string WebWindow::area() const {
+    return box(kPictureLeft, kPictureTop, areaWidth(),
+               single(areaHeightCss_ * double{kTwipsPerCssPixel}));
+}
+
+std::string WebWindow::facesBox() const {
+    return box(kPictureLeft, kPictureTop, kFacesWidth, kFacesHeight);
+}
+
+std::uintptr_t WebWindow::pixels() const {
+    return reinterpret_cast<std::uintptr_t>(view_.pixels);
+}
+
+std::string WebWindow::takeChanged() {
+    const PixelBox b = surface_.takeChanged();
+    if (b.isEmpty()) {
+        return "[0,0,0,0]";
+    }
+    return box(static_cast<float>(b.left), static_cast<float>(b.top),
+               static_cast<float>(b.right - b.left + 1), static_cast<float>(b.bottom - b.top + 1));
+}
+
+int WebWindow::tickDelay() const {
+    return model_.ticksDue() ? model_.interval() : 0;
+}
+
+void WebWindow::unload() {
+    model_.Form_Unload(store_);
+}
+
+void WebWindow::settingsFailed(const std::string& text) {
+    if (!store_.alreadyTold()) {
+        messages_.push_back(text);
+    }
+}
+
+std::string WebWindow::takeMessages() {
+    std::vector<std::string> texts;
+    for (const std::string& m : std::exchange(messages_, {})) {
+        texts.push_back(quoted(m));
+    }
+    return list(texts);
+}
+
+}  // namespace zentrel
+
+EMSCRIPTEN_BINDINGS(zentrel_web) {
+    using zentrel::WebWindow;
+    emscripten::class_<WebWindow>("WebWindow")
+        .constructor<>()
+        .function("title", &WebWindow::title)
+        .function("appName", &WebWindow::appName)
+        .function("menus", &WebWindow::menus)
+        .function("itemStates", &WebWindow::itemStates)
+        .function("choose", &WebWindow::choose)
+        .function("answer", &WebWindow::answer)
+        .function("mouseDown", &WebWindow::mouseDown)
+        .function("mouseMove", &WebWindow::mouseMove)
+        .function("mouseUp", &WebWindow::mouseUp)
+        .function("contextMenuKey", &WebWindow::contextMenuKey)
+        .function("resize", &WebWindow::resize)
+        .function("area", &WebWindow::area)
+        .function("facesBox", &WebWindow::facesBox)
+        .function("pixels", &WebWindow::pixels)
+        .function("pictureWidth", &WebWindow::pictureWidth)
+        .function("pictureHeight", &WebWindow::pictureHeight)
+        .function("takeChanged", &WebWindow::takeChanged)
+        .function("faces", &WebWindow::faces)
+        .function("facesShown", &WebWindow::facesShown)
+        .function("tickDelay", &WebWindow::tickDelay)
+        .function("tick", &WebWindow::tick)
+        .function("activate", &WebWindow::activate)
+        .function("unload", &WebWindow::unload)
+        .function("takeMessages", &WebWindow::takeMessages);
+}

@@ -1,0 +1,113 @@
+// The web page's window: what the page's script holds of the program. It owns
+// the window model, the picture's pixels (in the canvas's byte order, so the
+// page puts them on the canvas as they are) and the settings store over the
+// browser's local storage, and it answers the page in plain values and JSON
+// texts. It restates no rule: the menus are the menu tables, every command
+// goes to the model, every text comes from it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LocalStorageStore.h"
+#include "Menus.h"
+#include "PixelSurface.h"
+#include "WindowModel.h"
+
+namespace zentrel {
+
+class WebWindow : public WindowFront {
+  public:
+    // Load: the settings are read (from local storage) before the cube is built.
+    WebWindow();
+
+    std::string title() const;
+    std::string appName() const;
+    // {"bar": [title...], "popup": title}, a title being {"name", "caption",
+    // "items": [{"name", "caption", "kind": "command" | "check" | "separator"}]}.
+    std::string menus() const;
+    // {item name: [caption, checked, enabled]} for every item.
+    std::string itemStates() const;
+
+    // A person's choice of an item, by name, and the answer to the dialog it
+    // asked for (the empty text when cancelled). Each returns what the page is
+    // to do next, as JSON: {"ask": {"title", "prompt", "proposed"}},
+    // {"message": text}, {"open": address}, {"close": true}, {"popup": true},
+    // or {} for nothing.
+    std::string choose(const std::string& itemName);
+    std::string answer(const std::string& typed);
+
+    // The mouse over the drawing area, in twips from its top-left corner.
+    std::string mouseDown(int button, float x, float y);
+    std::string mouseMove(int button, float x, float y);
+    std::string mouseUp(int button, float x, float y);
+    // The keyboard's context-menu key over the drawing area.
+    std::string contextMenuKey();
+
+    // The page's size as the window's outer size, in twips, and the device
+    // pixel ratio: the drawing area (whole CSS pixels, its picture in device
+    // pixels) and the cube are fitted to it as a resize of the window does.
+    void resize(float outerWidth, float outerHeight, double pixelRatio);
+    // [left, top, width, height] in twips, in the client area.
+    std::string area() const;
+    std::string facesBox() const;
+
+    // The picture: its pixels' address in the module's memory, its size, and
+    // the box changed since the last call as [x, y, width, height].
+    std::uintptr_t pixels() const;
+    int pictureWidth() const { return view_.width; }
+    int pictureHeight() const { return view_.height; }
+    std::string takeChanged();
+
+    std::string faces() const { return model_.faceList(); }
+    bool facesShown() const { return model_.faceListShown(); }
+
+    // How often the page's clock is to call tick, in ms; 0 while no ticks are due.
+    int tickDelay() const;
+    void tick() { model_.Timer1_Timer(); }
+
+    void activate() { model_.Form_Activate(); }
+    // Unload: the settings are written to local storage.
+    void unload();
+    // What the settings store had to tell (at Load, or at an Unload the page
+    // survives), as a JSON list of texts, each told once.
+    std::string takeMessages();
+
+    // WindowFront, for the settings. The page's place on the screen is the
+    // browser's: the stored place is kept as read. Its size is the page's;
+    // the stored size is taken as read and left to the browser.
+    float Width() const override { return outerWidth_; }
+    float Height() const override { return outerHeight_; }
+    bool setLeft(float) override { return true; }
+    bool setTop(float) override { return true; }
+    bool setWidth(float) override { return true; }
+    bool setHeight(float) override { return true; }
+    bool HasPosition() const override { return false; }
+    void settingsFailed(const std::string& message) override;
+
+  private:
+    std::string run(Command c);
+    std::string after(const Answer& a, const char* captionItem);
+    float areaWidth() const;
+
+    std::vector<std::uint32_t> pixels_;
+    PixelView view_;
+    PixelSurface surface_;
+    LocalStorageStore store_;
+    WindowModel model_;
+    std::vector<MenuTitle> bar_;
+    MenuTitle popUp_;
+    // Captions a command has rewritten, by item name.
+    std::vector<std::pair<std::string, std::string>> captions_;
+    std::optional<Dialog> asking_;
+    std::vector<std::string> messages_;
+    float outerWidth_ = 0;
+    float outerHeight_ = 0;
+    int areaWidthCss_ = 0;
+    int areaHeightCss_ = 0;
+    float twipsPerPixel_ = 15;
+};
+
+}  // namespace zentrel

@@ -1,0 +1,534 @@
+// The page as the window: wires the browser (menus, canvas, mouse, keyboard,
+// dialogs, timer, local storage) to the window model compiled from C++. Every
+// rule (what a command does, what a dialog says, the menus themselves, when
+// the timer ticks) is the model's; this file only shows and forwards.
+
+const core = await globalThis.ZentrelCore();
+const win = new core.WebWindow();
+const reply = (json) => JSON.parse(json);
+
+// ---- Units: the model counts twips, 15 to a CSS pixel (1440 to the inch).
+const twipsPerCss = 15;
+const cssOf = (twips) => twips / twipsPerCss;
+
+// ---- Menus -------------------------------------------------------------
+
+const bar = document.getElementById('menubar');
+const popUp = document.getElementById('mnuPopUp');
+const items = new Map();  // item name -> element
+let openMenu = null;      // the open menu element (a bar menu or the context menu)
+let openTitle = null;     // its title in the bar, if any
+let returnFocus = null;   // where the focus goes when the menus close
+
+// "E&xit" -> E<u>x</u>it, and the access letter "x" (none without "&").
+function captionNodes(caption) {
+    const at = caption.search(/&[^&]/);
+    const plain = (text) => document.createTextNode(text.replaceAll('&&', '&'));
+    if (at < 0) {
+        return { nodes: [plain(caption)], key: null };
+    }
+    const u = document.createElement('u');
+    u.textContent = caption[at + 1];
+    return {
+        nodes: [plain(caption.slice(0, at)), u, plain(caption.slice(at + 2))],
+        key: caption[at + 1].toLowerCase(),
+    };
+}
+
+function setCaption(element, caption) {
+    const { nodes, key } = captionNodes(caption);
+    element.replaceChildren(...nodes);
+    element.dataset.key = key ?? '';
+    element.dataset.caption = caption;
+}
+
+function buildItem(menu, item) {
+    const element = document.createElement('div');
+    if (item.kind === 'separator') {
+        element.setAttribute('role', 'separator');
+    } else {
+        element.setAttribute('role', item.kind === 'check' ? 'menuitemcheckbox' : 'menuitem');
+        element.tabIndex = -1;
+        element.addEventListener('click', () => activate(element));
+        element.addEventListener('mousemove', () => element.focus());
+        setCaption(element, item.caption);
+    }
+    element.id = item.name;
+    items.set(item.name, element);
+    menu.append(element);
+}
+
+function buildMenuBar(titles) {
+    for (const t of titles) {
+        const title = document.createElement('div');
+        title.className = 'menu-title';
+        title.id = t.name;
+        title.setAttribute('role', 'menuitem');
+        title.setAttribute('aria-haspopup', 'menu');
+        title.setAttribute('aria-expanded', 'false');
+        title.tabIndex = -1;
+        setCaption(title, t.caption);
+        const menu = document.createElement('div');
+        menu.className = 'menu';
+        menu.id = t.name + 'Menu';
+        menu.setAttribute('role', 'menu');
+        menu.setAttribute('aria-labelledby', t.name);
+        menu.hidden = true;
+        t.items.forEach((item) => buildItem(menu, item));
+        title.setAttribute('aria-controls', menu.id);
+        title.menu = menu;
+        title.addEventListener('mousedown', (e) => {
+            e.preventDefault();
+            if (openTitle === title) {
+                closeMenus();
+            } else {
+                openBarMenu(title, false);
+            }
+        });
+        title.addEventListener('mouseenter', () => {
+            if (openTitle && openTitle !== title) {
+                openBarMenu(title, false);
+            }
+        });
+        bar.append(title);
+        document.body.append(menu);
+    }
+    bar.firstElementChild.tabIndex = 0;
+}
+
+const titles = () => [...bar.children];
+const entries = (menu) =>
+    [...menu.children].filter((e) => e.getAttribute('role') !== 'separator' && !e.hidden);
+
+// Shows each item's caption, mark and enabled state as the model has them.
+function showItemStates() {
+    for (const [name, [caption, checked, enabled]] of Object.entries(reply(win.itemStates()))) {
+        const element = items.get(name);
+        if (element.dataset.caption !== caption) {
+            setCaption(element, caption);
+        }
+        if (element.getAttribute('role') === 'menuitemcheckbox') {
+            element.setAttribute('aria-checked', String(checked));
+        }
+        element.setAttribute('aria-disabled', String(!enabled));
+    }
+}
+
+function placeMenu(menu, x, y) {
+    menu.hidden = false;
+    const box = menu.getBoundingClientRect();
+    menu.style.left = `${Math.max(0, Math.min(x, innerWidth - box.width))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, innerHeight - box.height))}px`;
+}
+
+function showMenu(menu, x, y, focusFirst) {
+    if (openMenu !== menu) {
+        returnFocus ??= document.activeElement;
+    }
+    hideOpenMenu();
+    showItemStates();
+    placeMenu(menu, x, y);
+    openMenu = menu;
+    if (focusFirst) {
+        entries(menu)[0]?.focus();
+    } else {
+        menu.tabIndex = -1;
+        menu.focus();
+    }
+}
+
+function openBarMenu(title, focusFirst) {
+    const box = title.getBoundingClientRect();
+    showMenu(title.menu, box.left, box.bottom, focusFirst);
+    openTitle = title;
+    title.setAttribute('aria-expanded', 'true');
+}
+
+function hideOpenMenu() {
+    if (openMenu) {
+        openMenu.hidden = true;
+    }
+    if (openTitle) {
+        openTitle.setAttribute('aria-expanded', 'false');
+    }
+    openMenu = null;
+    openTitle = null;
+}
+
+function closeMenus() {
+    hideOpenMenu();
+    const target = returnFocus;
+    returnFocus = null;
+    (target && target !== document.body ? target : picture).focus();
+}
+
+function activate(element) {
+    if (element.getAttribute('aria-disabled') === 'true') {
+        return;
+    }
+    closeMenus();
+    run(() => win.choose(element.id));
+}
+
+function moveFocus(list, step) {
+    const at = list.indexOf(document.activeElement);
+    const next = at < 0 ? (step > 0 ? 0 : list.length - 1) : (at + step + list.length) % list.length;
+    list[next]?.focus();
+}
+
+function titleAfter(step) {
+    const all = titles();
+    const at = all.indexOf(openTitle ?? document.activeElement);
+    return all[(at + step + all.length) % all.length];
+}
+
+function accessTitle(key) {
+    return titles().find((t) => t.dataset.key === key);
+}
+
+// Keys inside an open menu.
+function menuKey(e) {
+    const list = entries(openMenu);
+    switch (e.key) {
+        case 'ArrowDown': moveFocus(list, 1); break;
+        case 'ArrowUp': moveFocus(list, -1); break;
+        case 'Home': list[0]?.focus(); break;
+        case 'End': list.at(-1)?.focus(); break;
+        case 'ArrowRight': if (openTitle) openBarMenu(titleAfter(1), true); break;
+        case 'ArrowLeft': if (openTitle) openBarMenu(titleAfter(-1), true); break;
+        case 'Escape': {
+            const title = openTitle;
+            hideOpenMenu();
+            if (title) {
+                title.focus();  // back to the bar, as a desktop menu does
+            } else {
+                closeMenus();
+            }
+            break;
+        }
+        case 'Enter':
+        case ' ':
+            if (list.includes(document.activeElement)) activate(document.activeElement);
+            break;
+        case 'Tab': closeMenus(); break;
+        default: {
+            const hit = list.find((i) => i.dataset.key && i.dataset.key === e.key.toLowerCase());
+            if (hit && !e.altKey) {
+                activate(hit);
+                break;
+            }
+            if (e.altKey && accessTitle(e.key.toLowerCase())) {
+                openBarMenu(accessTitle(e.key.toLowerCase()), true);
+                break;
+            }
+            return;
+        }
+    }
+    e.preventDefault();
+}
+
+// Keys while a title of the bar has the focus and no menu is open.
+function barKey(e) {
+    switch (e.key) {
+        case 'ArrowRight': titleAfter(1).focus(); break;
+        case 'ArrowLeft': titleAfter(-1).focus(); break;
+        case 'ArrowDown':
+        case 'Enter':
+        case ' ':
+            openBarMenu(document.activeElement, true);
+            break;
+        case 'Escape': closeMenus(); break;
+        default: {
+            const title = accessTitle(e.key.toLowerCase());
+            if (!title) return;
+            openBarMenu(title, true);
+        }
+    }
+    e.preventDefault();
+}
+
+let altAlone = false;
+document.addEventListener('keydown', (e) => {
+    altAlone = e.key === 'Alt';
+    if (dialogOpen()) {
+        return;
+    }
+    if (openMenu) {
+        menuKey(e);
+    } else if (bar.contains(document.activeElement)) {
+        barKey(e);
+    } else if (e.altKey && !e.ctrlKey && e.key.length === 1 && accessTitle(e.key.toLowerCase())) {
+        returnFocus = document.activeElement;
+        openBarMenu(accessTitle(e.key.toLowerCase()), true);
+        e.preventDefault();
+    }
+});
+// Alt pressed and released alone puts the focus on the bar's first title.
+document.addEventListener('keyup', (e) => {
+    if (e.key === 'Alt' && altAlone && !openMenu && !dialogOpen()) {
+        if (bar.contains(document.activeElement)) {
+            closeMenus();
+        } else {
+            returnFocus = document.activeElement;
+            bar.firstElementChild.focus();
+        }
+        e.preventDefault();
+    }
+    altAlone = false;
+});
+// Caught on the way down, before the drawing area sees the press that may
+// open the context menu anew.
+document.addEventListener('pointerdown', (e) => {
+    if (openMenu && !openMenu.contains(e.target) && !bar.contains(e.target)) {
+        closeMenus();
+    }
+}, true);
+
+// ---- Dialogs -----------------------------------------------------------
+
+const inputBox = document.getElementById('inputBox');
+const msgBox = document.getElementById('msgBox');
+const dialogOpen = () => inputBox.open || msgBox.open;
+
+// Enter in the answer is OK, as in a one-line field.
+document.getElementById('inputBoxAnswer').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') {
+        e.preventDefault();
+        inputBox.close('ok');
+    }
+});
+
+function whenClosed(dialog) {
+    return new Promise((resolve) => dialog.addEventListener('close', () => resolve(dialog.returnValue), { once: true }));
+}
+
+async function askFor({ title, prompt, proposed }) {
+    document.getElementById('inputBoxTitle').textContent = title;
+    document.getElementById('inputBoxPrompt').textContent = prompt;
+    const answer = document.getElementById('inputBoxAnswer');
+    answer.value = proposed;
+    inputBox.returnValue = 'cancel';
+    inputBox.showModal();
+    answer.select();
+    const how = await whenClosed(inputBox);
+    return how === 'ok' ? answer.value : '';  // a cancelled dialog answers the empty text
+}
+
+async function tell(text) {
+    document.getElementById('msgBoxTitle').textContent = win.appName();
+    document.getElementById('msgBoxText').textContent = text;
+    msgBox.showModal();
+    document.getElementById('msgBoxOk').focus();
+    await whenClosed(msgBox);
+}
+
+// ---- What the model asks of the page after a command ------------------
+
+let ended = false;
+
+async function carryOut(answer) {
+    if (answer.popup) {
+        showMenu(popUp, lastPointer.x, lastPointer.y, lastPointer.byKey);
+    }
+    if (answer.ask) {
+        const text = await askFor(answer.ask);
+        await carryOut(reply(win.answer(text)));
+    }
+    if (answer.open) {
+        window.open(answer.open, '_blank', 'noopener,noreferrer');
+    }
+    if (answer.message) {
+        await tell(answer.message);
+    }
+    if (answer.close) {
+        await end();
+    }
+    showState();
+}
+
+// One model call and what follows from it, one at a time as on the desktop.
+let queue = Promise.resolve();
+function run(call) {
+    queue = queue.then(() => (ended ? undefined : carryOut(reply(call())))).catch(reportFault);
+    return queue;
+}
+
+function reportFault(error) {
+    console.error(error);
+}
+
+// ---- The drawing area --------------------------------------------------
+
+const picture = document.getElementById('PictureBox1');
+const context = picture.getContext('2d');
+const faces = document.getElementById('txtFaces');
+let image = null;  // an ImageData over the model's pixels
+
+function place(element, [left, top, width, height]) {
+    element.style.left = `${cssOf(left)}px`;
+    element.style.top = `${cssOf(top)}px`;
+    element.style.width = `${Math.max(0, cssOf(width))}px`;
+    element.style.height = `${Math.max(0, cssOf(height))}px`;
+}
+
+// The page's size is the window's: the model fits the drawing area and the
+// cube to it, as a resize of the window does, at the device pixel ratio.
+let pageSize = '';
+function followPageSize() {
+    const size = `${innerWidth} ${innerHeight} ${devicePixelRatio}`;
+    if (size === pageSize) {
+        return;  // the observer's first report, or a change that left the size alone
+    }
+    pageSize = size;
+    win.resize(innerWidth * twipsPerCss, innerHeight * twipsPerCss, devicePixelRatio);
+    place(picture, reply(win.area()));
+    place(faces, reply(win.facesBox()));
+    picture.width = win.pictureWidth();
+    picture.height = win.pictureHeight();
+    image = null;
+    showPicture();
+}
+
+function pixelsNow() {
+    const length = win.pictureWidth() * win.pictureHeight() * 4;
+    const address = win.pixels();
+    if (!image || image.data.buffer !== core.HEAPU8.buffer || image.data.byteOffset !== address) {
+        image = length > 0
+            ? new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, address, length), win.pictureWidth())
+            : null;
+    }
+    return image;
+}
+
+// Only the box that changed since the last showing reaches the canvas.
+function showPicture() {
+    const [x, y, w, h] = reply(win.takeChanged());
+    const pixels = pixelsNow();
+    if (pixels && w > 0 && h > 0) {
+        context.putImageData(pixels, 0, 0, x, y, w, h);
+    }
+}
+
+function showFaces() {
+    faces.hidden = !win.facesShown();
+    const text = win.faces();
+    if (faces.value !== text) {
+        faces.value = text;
+        faces.scrollLeft = 0;  // from the first slot, as the window shows it
+    }
+}
+
+function showState() {
+    if (ended) {
+        return;
+    }
+    showPicture();
+    showFaces();
+    showItemStates();
+    followTimer();
+}
+
+// ---- The timer ---------------------------------------------------------
+
+let clock = null;
+let clockEvery = 0;
+
+function followTimer() {
+    const every = ended ? 0 : win.tickDelay();  // 0: no ticks are due
+    if (every === clockEvery) {
+        return;
+    }
+    clearInterval(clock);
+    clock = every > 0 ? setInterval(tick, every) : null;
+    clockEvery = every;
+}
+
+function tick() {
+    win.tick();
+    showPicture();
+    showFaces();
+}
+
+// ---- The mouse ---------------------------------------------------------
+
+const lastPointer = { x: 0, y: 0, byKey: false };
+const buttonOf = (e) => [1, 4, 2][e.button] ?? 0;  // left, middle, right as the model counts them
+const heldButtons = (e) => (e.buttons & 1 ? 1 : 0) | (e.buttons & 2 ? 2 : 0) | (e.buttons & 4 ? 4 : 0);
+
+function twipsAt(e) {
+    const box = picture.getBoundingClientRect();
+    return [(e.clientX - box.left) * twipsPerCss, (e.clientY - box.top) * twipsPerCss];
+}
+
+// While a button is held the area keeps the pointer, as a desktop window
+// does: movements and the release outside it are its own. Not for the right
+// button: the context menu takes that press, and its release is the menu's.
+picture.addEventListener('pointerdown', (e) => {
+    e.preventDefault();
+    picture.focus();
+    Object.assign(lastPointer, { x: e.clientX, y: e.clientY, byKey: false });
+    if (e.button !== 2) {
+        picture.setPointerCapture(e.pointerId);
+    }
+    run(() => win.mouseDown(buttonOf(e), ...twipsAt(e)));
+});
+picture.addEventListener('pointermove', (e) => {
+    if (e.buttons !== 0 && !openMenu) {
+        run(() => win.mouseMove(heldButtons(e), ...twipsAt(e)));
+    }
+});
+picture.addEventListener('pointerup', (e) => run(() => win.mouseUp(buttonOf(e), ...twipsAt(e))));
+// The browser's own context menu never shows over the drawing area or the
+// program's menus; the right press opens the program's (above), and the
+// keyboard's context-menu key or Shift+F10 opens it at the area's top-left.
+for (const element of [picture, popUp, bar]) {
+    element.addEventListener('contextmenu', (e) => e.preventDefault());
+}
+picture.addEventListener('keydown', (e) => {
+    if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+        e.preventDefault();
+        const box = picture.getBoundingClientRect();
+        Object.assign(lastPointer, { x: box.left, y: box.top, byKey: true });
+        run(() => win.contextMenuKey());
+    }
+});
+
+// ---- Life cycle ----------------------------------------------------------
+
+function tellStoreMessages() {
+    for (const message of reply(win.takeMessages())) {
+        run(() => JSON.stringify({ message }));
+    }
+}
+
+async function end() {
+    win.unload();
+    ended = true;
+    followTimer();
+    for (const message of reply(win.takeMessages())) {
+        await tell(message);  // a save that failed
+    }
+    window.close();  // a tab the person opened stays: it shows that the run is over
+    document.title = `${win.title()} (ended)`;
+    bar.querySelectorAll('[role=menuitem]').forEach((t) => t.setAttribute('aria-disabled', 'true'));
+}
+
+addEventListener('pagehide', () => {
+    if (!ended) {
+        win.unload();
+    }
+});
+
+document.title = win.title();
+const menus = reply(win.menus());
+buildMenuBar(menus.bar);
+popUp.setAttribute('aria-label', menus.popup.caption);
+menus.popup.items.forEach((item) => buildItem(popUp, item));
+new ResizeObserver(followPageSize).observe(document.documentElement);
+matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', followPageSize, { once: true });
+followPageSize();
+win.activate();  // the first frame, then the ticks
+showState();
+picture.focus();
+tellStoreMessages();
+document.documentElement.dataset.ready = 'true';
