@@ -1,6 +1,7 @@
-// Whole frames at the default window's picture size and at 3840x2160, next to
-// their floors and peers: clearing alone, and the same faces or lines drawn by
-// QPainter (Qt's own rasterizer) on the same surface.
+// Whole frames at the default window's picture size, at 1920x1080 (which the
+// web edition's figures are held to) and at 3840x2160, next to their floors
+// and peers: clearing alone, and the same faces or lines drawn by QPainter
+// (Qt's own rasterizer) on the same surface.
 //
 //   BM_Frame/<wire|flood|fan>/W/H      one PipeLine call, every stage on
 //   BM_Tick/<wire|flood|fan>/W/H       the same, then what the window does
@@ -50,7 +51,7 @@ constexpr int kTurnFrames = 20;
 struct Size {
     int w, h;
 };
-constexpr Size kSizes[] = {{333, 400}, {3840, 2160}};
+constexpr Size kSizes[] = {{333, 400}, {1920, 1080}, {3840, 2160}};
 
 enum class Fill { Wire, Flood, Fan };
 
