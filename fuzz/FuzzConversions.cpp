@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto back = parseSingle(formatSingle(v));
         if (!back.value || std::memcmp(&*back.value, &v, sizeof v) != 0)
             std::abort();
-    } else if (single.error.empty()) {
+    } else if (single.error.pattern.empty()) {
         std::abort();  // a refusal always says why
     }
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto back = parseInt32(formatInt32(*whole.value));
         if (!back.value || *back.value != *whole.value)
             std::abort();
-    } else if (whole.error.empty()) {
+    } else if (whole.error.pattern.empty()) {
         std::abort();
     }
 

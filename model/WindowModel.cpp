@@ -41,11 +41,6 @@ std::array<bool, kMarkCount> defaultMarks() {
     return marks;
 }
 
-// The conversion's sentence, as the message a refused answer shows.
-Text refusal(const std::string& reason) {
-    return Text{reason, {}};
-}
-
 }  // namespace
 
 WindowModel::WindowModel(DrawingSurface& surface, WindowFront& front)
@@ -204,7 +199,7 @@ std::string WindowModel::valueText(Dialog d) const {
     return {};
 }
 
-std::optional<std::string> WindowModel::take(Dialog d, std::string_view typed) {
+std::optional<Text> WindowModel::take(Dialog d, std::string_view typed) {
     switch (d) {
         case Dialog::Angle:
         case Dialog::Point: {
@@ -238,8 +233,8 @@ Answer WindowModel::answer(Dialog d, std::string_view typed) {
     if (trimWhiteSpace(typed).empty()) {
         return {};
     }
-    if (const std::optional<std::string> reason = take(d, typed)) {
-        return {refusal(*reason), std::nullopt};
+    if (std::optional<Text> reason = take(d, typed)) {
+        return {std::move(reason), std::nullopt};
     }
     return {std::nullopt, Text{textsOf(d).caption, {valueText(d)}}};
 }

@@ -200,7 +200,7 @@ class WindowModel : public Marks, private SettingsTarget {
     Text speedCaption() const;
     std::string valueText(Dialog d) const;
     // Takes the typed value; the reason when it does not convert.
-    std::optional<std::string> take(Dialog d, std::string_view typed);
+    std::optional<Text> take(Dialog d, std::string_view typed);
 
     WindowFront& front_;
     Scene scene_;

@@ -238,19 +238,19 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-std::string notANumber(std::string_view text) {
+Text notANumber(std::string_view text) {
     if (trimWhiteSpace(text).empty()) {
-        return "Nothing was entered.";
+        return {"Nothing was entered.", {}};
     }
-    return quoted(text) + " is not a number.";
+    return {"%1 is not a number.", {quoted(text)}};
 }
 
-std::string tooLarge(std::string_view text, bool negative) {
-    return quoted(text) + (negative ? " is too far below zero." : " is too large.");
+Text tooLarge(std::string_view text, bool negative) {
+    return {negative ? "%1 is too far below zero." : "%1 is too large.", {quoted(text)}};
 }
 
 template <typename T>
-ParseResult<T> failure(std::string error) {
+ParseResult<T> failure(Text error) {
     return {std::nullopt, std::move(error)};
 }
 
@@ -321,7 +321,8 @@ ParseResult<std::int32_t> parseInt32(std::string_view text) {
 ParseResult<std::int32_t> parseInterval(std::string_view text) {
     ParseResult<std::int32_t> r = parseInt32(text);
     if (r.value && *r.value < 0) {
-        return failure<std::int32_t>(quoted(text) + " is below zero; an interval is 0 ms or more.");
+        return failure<std::int32_t>(
+            {"%1 is below zero; an interval is 0 ms or more.", {quoted(text)}});
     }
     return r;
 }

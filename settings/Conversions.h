@@ -10,17 +10,20 @@
 #include <string>
 #include <string_view>
 
+#include "Text.h"
+
 namespace zentrel {
 
 // A converted value, or no value and a short sentence saying why, meant for a
-// person (for example "\"12abc\" is not a number."). Where the sentence quotes
-// the text, the characters a person cannot see are shown as escapes: \t, \n,
-// \r, and <U+00A0> for the no-break space and any other, combining marks
+// person: a pattern with the quoted text as its value ("%1 is not a number."
+// with "\"12abc\""), so that a front end can translate the sentence before it
+// fills it in. Where the sentence quotes the text, the characters a person cannot see are shown as
+// escapes: \t, \n, \r, and <U+00A0> for the no-break space and any other, combining marks
 // (<U+0301>) and format characters included.
 template <typename T>
 struct ParseResult {
     std::optional<T> value;
-    std::string error;
+    Text error;
 };
 
 // The text without the white space around it: spaces, tabs, line breaks,

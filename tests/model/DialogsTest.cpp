@@ -43,6 +43,15 @@ TEST_F(Dialogs, EachAsksWithItsPromptTitleAndTheValueInUse) {
     }
 }
 
+TEST_F(Dialogs, ARefusalIsAPatternWithTheQuotedAnswer) {
+    EXPECT_EQ(model.answer(Dialog::Angle, "abc").message,
+              (Text{"%1 is not a number.", {"\"abc\""}}));
+    EXPECT_EQ(model.answer(Dialog::Point, "-1e39").message,
+              (Text{"%1 is too far below zero.", {"\"-1e39\""}}));
+    EXPECT_EQ(model.answer(Dialog::Speed, "-5").message,
+              (Text{"%1 is below zero; an interval is 0 ms or more.", {"\"-5\""}}));
+}
+
 TEST_F(Dialogs, TheCaptionIsAPatternWithTheTakenValue) {
     EXPECT_EQ(model.answer(Dialog::Angle, "0.1").caption,
               (Text{"Angle of rotation (%1)", {"0.1"}}));

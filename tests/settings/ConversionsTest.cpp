@@ -48,10 +48,10 @@ class ParseSingleAccepts : public testing::TestWithParam<SingleCase> {};
 
 TEST_P(ParseSingleAccepts, GivesTheCorrectlyRoundedFloat) {
     const ParseResult<float> r = parseSingle(GetParam().text);
-    ASSERT_TRUE(r.value.has_value()) << r.error;
+    ASSERT_TRUE(r.value.has_value()) << english(r.error);
     EXPECT_TRUE(sameBits(*r.value, GetParam().expected))
         << "got " << *r.value << ", expected " << GetParam().expected;
-    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(english(r.error), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,7 @@ class ParseSingleRefuses : public testing::TestWithParam<RefusedCase> {};
 TEST_P(ParseSingleRefuses, WithASentenceForAPerson) {
     const ParseResult<float> r = parseSingle(GetParam().text);
     EXPECT_FALSE(r.value.has_value()) << *r.value;
-    EXPECT_EQ(r.error, GetParam().error);
+    EXPECT_EQ(english(r.error), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +187,7 @@ class ParseInt32Accepts : public testing::TestWithParam<IntCase> {};
 
 TEST_P(ParseInt32Accepts, RoundsHalvesToEven) {
     const ParseResult<std::int32_t> r = parseInt32(GetParam().text);
-    ASSERT_TRUE(r.value.has_value()) << r.error;
+    ASSERT_TRUE(r.value.has_value()) << english(r.error);
     EXPECT_EQ(*r.value, GetParam().expected);
 }
 
@@ -219,7 +219,7 @@ class ParseInt32Refuses : public testing::TestWithParam<RefusedCase> {};
 TEST_P(ParseInt32Refuses, WithASentenceForAPerson) {
     const ParseResult<std::int32_t> r = parseInt32(GetParam().text);
     EXPECT_FALSE(r.value.has_value()) << *r.value;
-    EXPECT_EQ(r.error, GetParam().error);
+    EXPECT_EQ(english(r.error), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,7 +272,7 @@ TEST(ParseInterval, RefusesNegativesAndNonNumbers) {
     for (const auto& c : cases) {
         const ParseResult<std::int32_t> r = parseInterval(c.text);
         EXPECT_FALSE(r.value.has_value()) << c.text;
-        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(english(r.error), c.error);
     }
 }
 
@@ -337,7 +337,7 @@ TEST_P(FormatSingle, WritesTheShortestTextThatReadsBack) {
     EXPECT_EQ(text, GetParam().text);
     if (std::isfinite(GetParam().value)) {
         const ParseResult<float> back = parseSingle(text);
-        ASSERT_TRUE(back.value.has_value()) << back.error;
+        ASSERT_TRUE(back.value.has_value()) << english(back.error);
         EXPECT_TRUE(sameBits(*back.value, GetParam().value)) << text;
     }
 }
