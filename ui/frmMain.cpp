@@ -16,19 +16,14 @@
 #include "PngIcon.h"
 #include "QtSettingsStore.h"
 #include "Twips.h"
+#include "WindowLayout.h"
 
 namespace zentrel {
 
 namespace {
 
-// Where the drawing area and the face list sit, in twips.
-constexpr float kPictureLeft = 120;
-constexpr float kPictureTop = 120;
-constexpr float kPictureWidth = 4000;
-constexpr float kPictureHeight = 4365;
-constexpr float kFacesWidth = 1575;
-constexpr float kFacesHeight = 285;
-// The designed client area, used until Load places the window.
+// Where the drawing area and the face list sit: WindowLayout.h, which the web
+// page reads too. The designed client area, used until Load places the window.
 constexpr float kClientWidth = 4245;
 constexpr float kClientHeight = 4560;
 
