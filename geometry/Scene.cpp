@@ -108,7 +108,7 @@ void RotateCoordinatesZ(Scene& s, const float& Angle) {
 
 float ProjectCoordinate(float v, float z, float POV, float Center) {
     // Multiply, divide by the sum, add the offset: all in double, one rounding.
-    return single(double{v} * POV / (double{z} + POV) + Center);
+    return single(double{v} * double{POV} / (double{z} + double{POV}) + double{Center});
 }
 
 void CalculatePointProjections(Scene& s) {
@@ -125,19 +125,19 @@ void ComputeCrossProduct(Scene& s, const std::int32_t& i) {
     const Point3D& b = s.Points[f.p2];
     const Point3D& c = s.Points[f.p3];
     // The six edge differences are stored values: each is rounded on its own.
-    const float ux = single(double{b.x} - a.x), uy = single(double{b.y} - a.y),
-                uz = single(double{b.z} - a.z);
-    const float vx = single(double{c.x} - a.x), vy = single(double{c.y} - a.y),
-                vz = single(double{c.z} - a.z);
+    const float ux = single(double{b.x} - double{a.x}), uy = single(double{b.y} - double{a.y}),
+                uz = single(double{b.z} - double{a.z});
+    const float vx = single(double{c.x} - double{a.x}), vy = single(double{c.y} - double{a.y}),
+                vz = single(double{c.z} - double{a.z});
     // Slot 0 is no corner; it is the scratch home of the latest normal.
     Point3D& n = s.Points[0];
-    n.x = single(double{uy} * vz - double{uz} * vy);
-    n.y = single(double{uz} * vx - double{ux} * vz);
-    n.z = single(double{ux} * vy - double{uy} * vx);
+    n.x = single(double{uy} * double{vz} - double{uz} * double{vy});
+    n.y = single(double{uz} * double{vx} - double{ux} * double{vz});
+    n.z = single(double{ux} * double{vy} - double{uy} * double{vx});
 }
 
 float ComputeDotProduct(const Scene& s) {
-    return single(double{s.Points[0].z} * s.POV);
+    return single(double{s.Points[0].z} * double{s.POV});
 }
 
 void BackFaceCulling(Scene& s) {
@@ -151,7 +151,8 @@ void SortByZDepth(Scene& s) {
     for (int i = kFirstFace; i <= kLastFace; ++i) {
         Face& f = s.Faces[i];
         // Added p2 first, then p1, then p3, as the sum has always been formed.
-        const double sum = double{s.Points[f.p2].z} + s.Points[f.p1].z + s.Points[f.p3].z;
+        const double sum =
+            double{s.Points[f.p2].z} + double{s.Points[f.p1].z} + double{s.Points[f.p3].z};
         f.zDepth = single(sum / 3);
     }
     // Exchange sort: slot i is re-read after every exchange, so the order among

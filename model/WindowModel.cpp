@@ -81,7 +81,7 @@ void WindowModel::Form_Load(SettingsStore& store) {
 }
 
 AreaSize WindowModel::drawingAreaFor(float outerWidth, float outerHeight) {
-    return {single(outerWidth - kWidthMargin), single(outerHeight - kHeightMargin)};
+    return {single(double{outerWidth} - kWidthMargin), single(double{outerHeight} - kHeightMargin)};
 }
 
 void WindowModel::fitToDrawingArea(float areaWidth) {
@@ -267,16 +267,16 @@ void WindowModel::PictureBox1_MouseMove(int, float X, float Y) {
     if (!scene_.MouseIsDown || enabled_ || !checked(Mark::AllowMouse)) {
         return;
     }
-    const float dx = single(double{scene_.LastMouse.x} - X);
-    const float dy = single(double{scene_.LastMouse.y} - Y);
+    const float dx = single(double{scene_.LastMouse.x} - double{X});
+    const float dy = single(double{scene_.LastMouse.y} - double{Y});
     // Every accepted movement turns by the same step, whatever its length;
     // a tie (no movement at all included) turns about X.
     const float step = scene_.DeltaTheta;
     if (std::fabs(dy) >= std::fabs(dx)) {
-        const float angle = single((dy > 0 ? -double{step} : double{step}) * 5.0f);
+        const float angle = single((dy > 0 ? -double{step} : double{step}) * 5.0);
         RotateCoordinatesX(scene_, angle);
     } else {
-        const float angle = single((dx > 0 ? double{step} : -double{step}) * 5.0f);
+        const float angle = single((dx > 0 ? double{step} : -double{step}) * 5.0);
         RotateCoordinatesY(scene_, angle);
     }
     scene_.LastMouse = MousePosition{X, Y};

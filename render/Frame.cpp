@@ -18,7 +18,7 @@ struct PointF {
 };
 
 PointF flat(const Point3D& p, float Center) {
-    return {single(double{p.x} + Center), single(double{p.y} + Center)};
+    return {single(double{p.x} + double{Center}), single(double{p.y} + double{Center})};
 }
 
 // Twips to a seed pixel on one axis: the quotient is rounded to single, then to
@@ -29,7 +29,7 @@ std::optional<std::int32_t> seedPixel(float twips, float twipsPerPixel) {
     if (!(twipsPerPixel > 0)) {
         return std::nullopt;
     }
-    const float quotient = single(double{twips} / twipsPerPixel);
+    const float quotient = single(double{twips} / double{twipsPerPixel});
     const float whole = std::nearbyint(quotient);
     // -2^31 and 2^31 are exact floats; every float below 2^31 fits.
     if (!(whole >= -2147483648.0f && whole < 2147483648.0f)) {
@@ -130,19 +130,19 @@ void Frame::FillTriangle(const std::int32_t& p1, const std::int32_t& p2, const s
         // The positions of the last projection pass, not recomputed.
         apex = {a.xp, a.yp};
         end = {b.xp, b.yp};
-        dx = single((double{c.xp} - b.xp) / kFanLines);
-        dy = single((double{c.yp} - b.yp) / kFanLines);
+        dx = single((double{c.xp} - double{b.xp}) / kFanLines);
+        dy = single((double{c.yp} - double{b.yp}) / kFanLines);
     } else {
         apex = flat(a, scene_.Center);
         end = flat(b, scene_.Center);
-        dx = single((double{c.x} - b.x) / kFanLines);
-        dy = single((double{c.y} - b.y) / kFanLines);
+        dx = single((double{c.x} - double{b.x}) / kFanLines);
+        dy = single((double{c.y} - double{b.y}) / kFanLines);
     }
     // The end point is stepped by repeated single-precision addition, never
     // recomputed from its start, so the last line ends within rounding of p3.
     for (int k = 0; k < kFanLines; ++k) {
-        end.x = single(double{end.x} + dx);
-        end.y = single(double{end.y} + dy);
+        end.x = single(double{end.x} + double{dx});
+        end.y = single(double{end.y} + double{dy});
         surface_.Line(apex.x, apex.y, end.x, end.y, kFillColor);
     }
 }
@@ -152,9 +152,9 @@ void Frame::FillTriangleAPI(const std::int32_t& p1, const std::int32_t& p2,
     const Point3D& a = scene_.Points[p1];
     const Point3D& b = scene_.Points[p2];
     const Point3D& c = scene_.Points[p3];
-    const float cx = single((double{a.x} + b.x + c.x) * kCentroidWeight);
-    const float cy = single((double{a.y} + b.y + c.y) * kCentroidWeight);
-    const float cz = single((double{a.z} + b.z + c.z) * kCentroidWeight);
+    const float cx = single((double{a.x} + double{b.x} + double{c.x}) * kCentroidWeight);
+    const float cy = single((double{a.y} + double{b.y} + double{c.y}) * kCentroidWeight);
+    const float cz = single((double{a.z} + double{b.z} + double{c.z}) * kCentroidWeight);
     // The three-dimensional centroid is projected, not the projected corners averaged.
     float X = 0;
     float Y = 0;
@@ -162,8 +162,8 @@ void Frame::FillTriangleAPI(const std::int32_t& p1, const std::int32_t& p2,
         X = ProjectCoordinate(cx, cz, scene_.POV, scene_.Center);
         Y = ProjectCoordinate(cy, cz, scene_.POV, scene_.Center);
     } else {
-        X = single(double{cx} + scene_.Center);
-        Y = single(double{cy} + scene_.Center);
+        X = single(double{cx} + double{scene_.Center});
+        Y = single(double{cy} + double{scene_.Center});
     }
     const std::optional<std::int32_t> x = seedPixel(X, surface_.TwipsPerPixelX());
     const std::optional<std::int32_t> y = seedPixel(Y, surface_.TwipsPerPixelY());

@@ -95,7 +95,8 @@ int clampToPicture(float pixel, int count) {
 // After clipping, an end can still round one pixel past the picture, when it
 // lies exactly on the outer edge of the last pixel and halves go outward.
 bool bothBeyond(float a, float b, int count) {
-    return (a < 0 && b < 0) || (a > count - 1 && b > count - 1);
+    const auto last = static_cast<float>(count - 1);
+    return (a < 0 && b < 0) || (a > last && b > last);
 }
 
 }  // namespace
@@ -181,8 +182,8 @@ void PixelSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t col
     if (view_.isEmpty() || !usableScale(twipsPerPixelX_) || !usableScale(twipsPerPixelY_)) {
         return;
     }
-    Segment s{double{X1} / twipsPerPixelX_, double{Y1} / twipsPerPixelY_,
-              double{X2} / twipsPerPixelX_, double{Y2} / twipsPerPixelY_};
+    Segment s{double{X1} / double{twipsPerPixelX_}, double{Y1} / double{twipsPerPixelY_},
+              double{X2} / double{twipsPerPixelX_}, double{Y2} / double{twipsPerPixelY_}};
     if (!std::isfinite(s.x0) || !std::isfinite(s.y0) || !std::isfinite(s.x1) ||
         !std::isfinite(s.y1)) {
         return;

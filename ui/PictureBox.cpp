@@ -79,7 +79,8 @@ QRectF PictureBox::exactInWindow() const {
 void PictureBox::fitSurface() {
     const TwipsScale s = scale();
     const double ratio = devicePixelRatioF();
-    surface_.setTwipsPerPixel(single(s.perPixelX() / ratio), single(s.perPixelY() / ratio));
+    surface_.setTwipsPerPixel(single(double{s.perPixelX()} / ratio),
+                              single(double{s.perPixelY()} / ratio));
     const QSize pixels = devicePixels(exactInWindow()).size();
     surface_.resize(pixels.width(), pixels.height());
 }

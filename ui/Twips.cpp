@@ -20,11 +20,11 @@ TwipsScale TwipsScale::atDpi(double dpiX, double dpiY) {
 }
 
 float TwipsScale::fromPixels(double px, float perPixel) {
-    return single(px * perPixel);
+    return single(px * double{perPixel});
 }
 
 std::optional<int> TwipsScale::toPixels(float twips, float perPixel) {
-    const double px = std::nearbyint(double{twips} / perPixel);
+    const double px = std::nearbyint(double{twips} / double{perPixel});
     // QWIDGETSIZE_MAX: no widget coordinate or size lies beyond it.
     if (!std::isfinite(px) || std::fabs(px) > QWIDGETSIZE_MAX) {
         return std::nullopt;
