@@ -1,8 +1,11 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <QWidget>
 #include <QtGlobal>
 #include <cstdio>
@@ -68,6 +71,28 @@ QIcon qtPictures(const char* stem, std::initializer_list<int> sizes) {
     return pngIcon(paths);
 }
 
+// The program's own texts and Qt's (the dialogs' buttons) in the desktop's
+// language, as Qt reads it (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG). A
+// language with no catalogue leaves the English source texts. Numbers keep
+// their one format in every language: the program never writes them by locale.
+void installTranslators() {
+    const QLocale desktop;
+    auto* qt = new QTranslator(qApp);
+    if (qt->load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    auto* own = new QTranslator(qApp);
+    if (own->load(desktop, QStringLiteral("zentrel"), QStringLiteral("_"),
+                  QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(own);
+    } else {
+        delete own;
+    }
+}
+
 }  // namespace
 
 StartUp::StartUp() {
@@ -83,6 +108,7 @@ void StartUp::applicationBuilt() {
     // The style the application chose, from -style or the desktop, under the proxy.
     QApplication::setStyle(new StartUpStyle(QApplication::style()->name()));
     installAccessibleInterfaces();
+    installTranslators();
 }
 
 void endRun(int status) {

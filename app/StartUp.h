@@ -17,7 +17,8 @@ class StartUp {
     StartUp& operator=(const StartUp&) = delete;
 
     // Right after: passes the held messages on, in their order, and sets up the
-    // application's names and style.
+    // application's names and style, its accessible interfaces and the
+    // translations for the desktop's language.
     void applicationBuilt();
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Conversions.h"
+#include "Translatable.h"
 #include "WebAddress.h"
 
 namespace zentrel {
@@ -19,14 +20,17 @@ constexpr double kHeightMargin = 1050;
 struct DialogTexts {
     const char* prompt;
     const char* title;
-    const char* caption;  // the menu item's caption once a value is taken
+    const char* caption;  // the menu item's caption once a value is taken, '&' before its access key
 };
 
 // By Dialog.
 constexpr DialogTexts kDialogs[] = {
-    {"Enter angle of rotation (radians):", "Angle of Rotation", "Angle of rotation (%1)"},
-    {"Enter distance to Point of View:", "Point of View", "Point of View (%1)"},
-    {"Enter rotation interval (ms):", "Rotation Interval", "Rotation Interval (%1)"},
+    {ZENTREL_TEXT("Enter angle of rotation (radians):"), ZENTREL_TEXT("Angle of Rotation"),
+     ZENTREL_TEXT("A&ngle of rotation (%1)")},
+    {ZENTREL_TEXT("Enter distance to Point of View:"), ZENTREL_TEXT("Point of View"),
+     ZENTREL_TEXT("&Point of View (%1)")},
+    {ZENTREL_TEXT("Enter rotation interval (ms):"), ZENTREL_TEXT("Rotation Interval"),
+     ZENTREL_TEXT("Rotation &Interval (%1)")},
 };
 
 const DialogTexts& textsOf(Dialog d) {
@@ -254,7 +258,7 @@ WebSiteStep WindowModel::webSiteFor(std::string_view storedHost) {
 }
 
 Text WindowModel::webSiteFailed(int number) {
-    return Text{"Could not locate web site!  Error %1", {std::to_string(number)}};
+    return Text{ZENTREL_TEXT("Could not locate web site!  Error %1"), {std::to_string(number)}};
 }
 
 // ---- The mouse --------------------------------------------------------------

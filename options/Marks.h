@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "Translatable.h"
+
 namespace zentrel {
 
 // In the order of the rows below (and of the menus).
@@ -48,7 +50,8 @@ struct Option {
         storedKey;         // the settings key; nullptr: not stored, every run starts at the default
     bool defaultOn;        // the first run's mark, and what a missing stored value gives
     const char* itemName;  // the menu item's object name
-    const char* caption;   // the menu item's caption
+    const char* caption;   // the menu item's caption, '&' before its access key; translated
+                           // by the window
     OptionMenu menu;
     bool rendering;        // All and None switch it
     const char* toolName;  // the name tools give it on their command line; nullptr: no frame
@@ -59,17 +62,17 @@ struct Option {
 
 inline constexpr std::array kOptions = {
     // clang-format off
-    //     mark              stored key    default item name        caption                    menu                  rendering tool name
-    Option{Mark::AllowMouse, "AllowMouse", false, "mnuAllowMouse", "Allow Rotation by Mouse", OptionMenu::Options,   false, nullptr},
-    Option{Mark::RotateX,    "RotateX",    true,  "mnuRotateX",    "Rotate about X Axis",     OptionMenu::Options,   false, "rotate-x"},
-    Option{Mark::RotateY,    "RotateY",    true,  "mnuRotateY",    "Rotate about Y Axis",     OptionMenu::Options,   false, "rotate-y"},
-    Option{Mark::RotateZ,    "RotateZ",    true,  "mnuRotateZ",    "Rotate about Z Axis",     OptionMenu::Options,   false, "rotate-z"},
-    Option{Mark::Faces,      nullptr,      false, "mnuFaces",      "List Visible Faces",      OptionMenu::Options,   false, nullptr},
-    Option{Mark::Shade,      "Shade",      false, "mnuShade",      "Shade",                   OptionMenu::Rendering, true,  "shade"},
-    Option{Mark::Painter,    "Painter",    false, "mnuPainter",    "Painter's Algorithm",     OptionMenu::Rendering, true,  "painter"},
-    Option{Mark::BackFace,   "BackFace",   false, "mnuBackFace",   "Backface Culling",        OptionMenu::Rendering, true,  "backface"},
-    Option{Mark::Projection, "Projection", false, "mnuProjection", "Projection",              OptionMenu::Rendering, true,  "projection"},
-    Option{Mark::API,        nullptr,      false, "mnuAPI",        "non-API FloodFill",       OptionMenu::PopUp,     false, "fan"},
+    //     mark              stored key    default item name        caption                                   menu                  rendering tool name
+    Option{Mark::AllowMouse, "AllowMouse", false, "mnuAllowMouse", ZENTREL_TEXT("&Allow Rotation by Mouse"), OptionMenu::Options,   false, nullptr},
+    Option{Mark::RotateX,    "RotateX",    true,  "mnuRotateX",    ZENTREL_TEXT("Rotate about &X Axis"),     OptionMenu::Options,   false, "rotate-x"},
+    Option{Mark::RotateY,    "RotateY",    true,  "mnuRotateY",    ZENTREL_TEXT("Rotate about &Y Axis"),     OptionMenu::Options,   false, "rotate-y"},
+    Option{Mark::RotateZ,    "RotateZ",    true,  "mnuRotateZ",    ZENTREL_TEXT("Rotate about &Z Axis"),     OptionMenu::Options,   false, "rotate-z"},
+    Option{Mark::Faces,      nullptr,      false, "mnuFaces",      ZENTREL_TEXT("&List Visible Faces"),      OptionMenu::Options,   false, nullptr},
+    Option{Mark::Shade,      "Shade",      false, "mnuShade",      ZENTREL_TEXT("&Shade"),                   OptionMenu::Rendering, true,  "shade"},
+    Option{Mark::Painter,    "Painter",    false, "mnuPainter",    ZENTREL_TEXT("&Painter's Algorithm"),     OptionMenu::Rendering, true,  "painter"},
+    Option{Mark::BackFace,   "BackFace",   false, "mnuBackFace",   ZENTREL_TEXT("&Backface Culling"),        OptionMenu::Rendering, true,  "backface"},
+    Option{Mark::Projection, "Projection", false, "mnuProjection", ZENTREL_TEXT("P&rojection"),              OptionMenu::Rendering, true,  "projection"},
+    Option{Mark::API,        nullptr,      false, "mnuAPI",        ZENTREL_TEXT("&non-API FloodFill"),       OptionMenu::PopUp,     false, "fan"},
     // clang-format on
 };
 

@@ -28,7 +28,8 @@ QWidget* menuOf(const QAction& action) {
     return nullptr;
 }
 
-// The caption as a person reads it: the access key's '&' gone, "&&" a plain '&'.
+}  // namespace
+
 QString withoutAccessMark(const QString& caption) {
     QString text;
     text.reserve(caption.size());
@@ -43,6 +44,8 @@ QString withoutAccessMark(const QString& caption) {
     }
     return text;
 }
+
+namespace {
 
 // A checkable menu item as Qt's own menu item would show it, but saying that
 // it is checkable, so that a screen reader reads it as a toggle.

@@ -11,12 +11,16 @@
 // nowhere in the accessible tree.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace zentrel {
 
 // Installs the factory; once, before any window is shown.
 void installAccessibleInterfaces();
+
+// A caption as a person reads it: the access key's '&' gone, "&&" a plain '&'.
+QString withoutAccessMark(const QString& caption);
 
 // Every checkable item among the window's menus (the context menu included)
 // sends a state-changed event whenever its mark changes, by whatever route.

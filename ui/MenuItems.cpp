@@ -6,14 +6,14 @@
 
 namespace zentrel {
 
-QMenu* addTitle(QMenuBar& bar, const char* name, const char* caption) {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
+QMenu* addTitle(QMenuBar& bar, const char* name, const QString& caption) {
+    QMenu* menu = bar.addMenu(caption);
     menu->setObjectName(QString::fromUtf8(name));
     return menu;
 }
 
-QAction* addItem(QMenu& menu, const char* name, const char* caption, Check check) {
-    QAction* item = menu.addAction(QString::fromUtf8(caption));
+QAction* addItem(QMenu& menu, const char* name, const QString& caption, Check check) {
+    QAction* item = menu.addAction(caption);
     item->setObjectName(QString::fromUtf8(name));
     if (check != Check::None) {
         item->setCheckable(true);

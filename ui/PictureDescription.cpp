@@ -3,32 +3,36 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "Accessibility.h"
+#include "Translatable.h"
+
 namespace zentrel {
 
-namespace {
+// The sentences' translation context.
+class PictureTexts {
+    Q_DECLARE_TR_FUNCTIONS(zentrel::PictureTexts)
 
-// In the window's translation context, where these sentences were first.
-QString tr(const char* text) {
-    return QCoreApplication::translate("zentrel::frmMain", text);
-}
-
-}  // namespace
+  public:
+    static QString stage(const char* caption) {
+        return withoutAccessMark(QCoreApplication::translate(kTextContext, caption));
+    }
+};
 
 QString pictureDescription(const Marks& marks, bool turning) {
     QStringList on;
     for (const Option& o : kOptions) {
         if (o.rendering && marks.checked(o.mark)) {
-            on.append(QString::fromUtf8(o.caption));
+            on.append(PictureTexts::stage(o.caption));
         }
     }
     QStringList sentences;
-    sentences.append(on.isEmpty() ? tr("No stage on: a wire frame.")
-                                  : tr("Stages on: %1.").arg(on.join(tr(", "))));
+    sentences.append(on.isEmpty() ? PictureTexts::tr("No stage on: a wire frame.")
+                                  : PictureTexts::tr("Stages on: %1.").arg(on.join(PictureTexts::tr(", "))));
     if (marks.checked(Mark::Shade)) {
-        sentences.append(marks.checked(Mark::API) ? tr("Faces filled by a fan of lines.")
-                                                  : tr("Faces filled by a flood fill."));
+        sentences.append(marks.checked(Mark::API) ? PictureTexts::tr("Faces filled by a fan of lines.")
+                                                  : PictureTexts::tr("Faces filled by a flood fill."));
     }
-    sentences.append(turning ? tr("Turning.") : tr("Stopped."));
+    sentences.append(turning ? PictureTexts::tr("Turning.") : PictureTexts::tr("Stopped."));
     return sentences.join(u' ');
 }
 

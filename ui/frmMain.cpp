@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "PictureDescription.h"
 #include "PngIcon.h"
 #include "QtSettingsStore.h"
+#include "Translatable.h"
 #include "Twips.h"
 #include "WindowLayout.h"
 
@@ -31,9 +33,16 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A text of the model as the window shows it.
+// A text of the model, or of the code without Qt, as the window shows it: its
+// pattern in the person's language, filled with its values.
 std::string shown(const Text& text) {
-    return english(text);
+    return fill(QCoreApplication::translate(kTextContext, text.pattern.c_str()).toStdString(),
+                text.args);
+}
+
+// An option's caption in the person's language.
+QString shownCaption(const char* english) {
+    return QCoreApplication::translate(kTextContext, english);
 }
 
 }  // namespace
@@ -47,7 +56,7 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
       Timer1(new AnimationTimer(this)),
       bounds_(*this, menuBar()),
       model_(PictureBox1->surface(), *this) {
-    setWindowTitle(QStringLiteral("3D Cube Rotation"));
+    setWindowTitle(tr("3D Cube Rotation"));
     setWindowIcon(programIcon());
     setCentralWidget(clientArea_);
 
@@ -81,55 +90,55 @@ frmMain::~frmMain() = default;
 void frmMain::buildMenus() {
     QMenuBar& bar = *menuBar();
 
-    mnuFile = addTitle(bar, "mnuFile", "&File");
-    mnuExit = addCommand(*mnuFile, "mnuExit", "E&xit", &frmMain::mnuExit_Click);
+    mnuFile = addTitle(bar, "mnuFile", tr("&File"));
+    mnuExit = addCommand(*mnuFile, "mnuExit", tr("E&xit"), &frmMain::mnuExit_Click);
 
-    mnuActions = addTitle(bar, "mnuActions", "&Actions");
-    mnuStart = addCommand(*mnuActions, "mnuStart", "Start", &frmMain::mnuStart_Click);
-    mnuStop = addCommand(*mnuActions, "mnuStop", "Stop", &frmMain::mnuStop_Click);
-    mnuStep = addCommand(*mnuActions, "mnuStep", "Step", &frmMain::mnuStep_Click);
-    mnuReverse = addCommand(*mnuActions, "mnuReverse", "Reverse", &frmMain::mnuReverse_Click);
-    mnuReset = addCommand(*mnuActions, "mnuReset", "Reset", &frmMain::mnuReset_Click);
+    mnuActions = addTitle(bar, "mnuActions", tr("&Actions"));
+    mnuStart = addCommand(*mnuActions, "mnuStart", tr("&Start"), &frmMain::mnuStart_Click);
+    mnuStop = addCommand(*mnuActions, "mnuStop", tr("St&op"), &frmMain::mnuStop_Click);
+    mnuStep = addCommand(*mnuActions, "mnuStep", tr("Ste&p"), &frmMain::mnuStep_Click);
+    mnuReverse = addCommand(*mnuActions, "mnuReverse", tr("Re&verse"), &frmMain::mnuReverse_Click);
+    mnuReset = addCommand(*mnuActions, "mnuReset", tr("&Reset"), &frmMain::mnuReset_Click);
 
-    mnuOptions = addTitle(bar, "mnuOptions", "&Options");
+    mnuOptions = addTitle(bar, "mnuOptions", tr("&Options"));
     addOptionItems(*mnuOptions, OptionMenu::Options);
     mnuAngle =
-        addCommand(*mnuOptions, "mnuAngle", "Angle of Rotation (.05)", &frmMain::mnuAngle_Click);
+        addCommand(*mnuOptions, "mnuAngle", tr("A&ngle of Rotation (.05)"), &frmMain::mnuAngle_Click);
     mnuPoint =
-        addCommand(*mnuOptions, "mnuPoint", "Point of View (5000)", &frmMain::mnuPoint_Click);
+        addCommand(*mnuOptions, "mnuPoint", tr("&Point of View (5000)"), &frmMain::mnuPoint_Click);
     mnuSpeed =
-        addCommand(*mnuOptions, "mnuSpeed", "Rotation Interval (50)", &frmMain::mnuSpeed_Click);
+        addCommand(*mnuOptions, "mnuSpeed", tr("Rotation &Interval (50)"), &frmMain::mnuSpeed_Click);
     addSeparator(*mnuOptions, "mnuSep02");
-    mnuSlower = addCommand(*mnuOptions, "mnuSlower", "Slower", &frmMain::mnuSlower_Click);
-    mnuFaster = addCommand(*mnuOptions, "mnuFaster", "Faster", &frmMain::mnuFaster_Click);
+    mnuSlower = addCommand(*mnuOptions, "mnuSlower", tr("&Slower"), &frmMain::mnuSlower_Click);
+    mnuFaster = addCommand(*mnuOptions, "mnuFaster", tr("&Faster"), &frmMain::mnuFaster_Click);
 
-    mnuRendering = addTitle(bar, "mnuRendering", "&Rendering");
+    mnuRendering = addTitle(bar, "mnuRendering", tr("&Rendering"));
     addOptionItems(*mnuRendering, OptionMenu::Rendering);
     addSeparator(*mnuRendering, "mnuSep01");
-    mnuAll = addCommand(*mnuRendering, "mnuAll", "All", &frmMain::mnuAll_Click);
-    mnuNone = addCommand(*mnuRendering, "mnuNone", "None", &frmMain::mnuNone_Click);
+    mnuAll = addCommand(*mnuRendering, "mnuAll", tr("&All"), &frmMain::mnuAll_Click);
+    mnuNone = addCommand(*mnuRendering, "mnuNone", tr("&None"), &frmMain::mnuNone_Click);
 
-    mnuHelp = addTitle(bar, "mnuHelp", "&Help");
-    mnuWebSite = addCommand(*mnuHelp, "mnuWebSite", "Web Site", &frmMain::mnuWebSite_Click);
+    mnuHelp = addTitle(bar, "mnuHelp", tr("&Help"));
+    mnuWebSite = addCommand(*mnuHelp, "mnuWebSite", tr("&Web Site"), &frmMain::mnuWebSite_Click);
 
     // The context menu: a menu of the window that never shows in the bar.
     // It belongs to the drawing area, whose accessible children it joins while open.
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), PictureBox1);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
     mnuPopUp->menuAction()->setVisible(false);
-    mnuPopUpStart = addCommand(*mnuPopUp, "mnuPopUpStart", "Start", &frmMain::mnuStart_Click);
-    mnuPopUpStop = addCommand(*mnuPopUp, "mnuPopUpStop", "Stop", &frmMain::mnuStop_Click);
-    mnuPopUpAll = addCommand(*mnuPopUp, "mnuPopUpAll", "All Rendering", &frmMain::mnuAll_Click);
-    mnuPopUpNone = addCommand(*mnuPopUp, "mnuPopUpNone", "No Rendering", &frmMain::mnuNone_Click);
-    mnuPopUpFaster = addCommand(*mnuPopUp, "mnuPopUpFaster", "Faster", &frmMain::mnuFaster_Click);
-    mnuPopUpSlower = addCommand(*mnuPopUp, "mnuPopUpSlower", "Slower", &frmMain::mnuSlower_Click);
+    mnuPopUpStart = addCommand(*mnuPopUp, "mnuPopUpStart", tr("&Start"), &frmMain::mnuStart_Click);
+    mnuPopUpStop = addCommand(*mnuPopUp, "mnuPopUpStop", tr("S&top"), &frmMain::mnuStop_Click);
+    mnuPopUpAll = addCommand(*mnuPopUp, "mnuPopUpAll", tr("&All Rendering"), &frmMain::mnuAll_Click);
+    mnuPopUpNone = addCommand(*mnuPopUp, "mnuPopUpNone", tr("N&o Rendering"), &frmMain::mnuNone_Click);
+    mnuPopUpFaster = addCommand(*mnuPopUp, "mnuPopUpFaster", tr("&Faster"), &frmMain::mnuFaster_Click);
+    mnuPopUpSlower = addCommand(*mnuPopUp, "mnuPopUpSlower", tr("S&lower"), &frmMain::mnuSlower_Click);
     addOptionItems(*mnuPopUp, OptionMenu::PopUp);
 }
 
 void frmMain::addOptionItems(QMenu& menu, OptionMenu which) {
     for (const Option& o : kOptions) {
         if (o.menu == which) {
-            QAction* item = addItem(menu, o.itemName, o.caption,
+            QAction* item = addItem(menu, o.itemName, shownCaption(o.caption),
                                     model_.checked(o.mark) ? Check::Marked : Check::Clear);
             // The model holds the mark: a flip of the item, by a person or by
             // setChecked, is the model's, and the item then follows it.
@@ -140,7 +149,7 @@ void frmMain::addOptionItems(QMenu& menu, OptionMenu which) {
     }
 }
 
-QAction* frmMain::addCommand(QMenu& menu, const char* name, const char* caption,
+QAction* frmMain::addCommand(QMenu& menu, const char* name, const QString& caption,
                              void (frmMain::*click)()) {
     QAction* item = addItem(menu, name, caption);
     connect(item, &QAction::triggered, this, click);

@@ -128,7 +128,7 @@ class frmMain : public QMainWindow, private WindowFront {
     // Construction.
     void buildMenus();
     void addOptionItems(QMenu& menu, OptionMenu which);
-    QAction* addCommand(QMenu& menu, const char* name, const char* caption,
+    QAction* addCommand(QMenu& menu, const char* name, const QString& caption,
                         void (frmMain::*click)());
     void connectCommands();
     QAction* optionItem(Mark m) const { return optionItems_[indexOf(m)]; }

@@ -193,7 +193,7 @@ TEST_F(Animation, FasterHalvesRoundingHalvesToEven) {
         const std::optional<Text> caption = model.mnuFaster_Click();
         EXPECT_EQ(model.interval(), c.to) << "from " << c.from;
         ASSERT_TRUE(caption);
-        EXPECT_EQ(english(*caption), "Rotation Interval (" + std::to_string(c.to) + ")");
+        EXPECT_EQ(english(*caption), "Rotation &Interval (" + std::to_string(c.to) + ")");
     }
 }
 
@@ -202,12 +202,12 @@ TEST_F(Animation, SlowerDoublesAndLeavesAnIntervalThatWouldNotFit) {
         std::int32_t from;
         std::int32_t to;
         const char* caption;  // null: none, the interval stayed
-    } cases[] = {{25, 50, "Rotation Interval (50)"},
-                 {50, 100, "Rotation Interval (100)"},
-                 {0, 0, "Rotation Interval (0)"},
-                 {-5, -10, "Rotation Interval (-10)"},
-                 {1073741823, 2147483646, "Rotation Interval (2147483646)"},
-                 {-1073741824, -2147483647 - 1, "Rotation Interval (-2147483648)"},
+    } cases[] = {{25, 50, "Rotation &Interval (50)"},
+                 {50, 100, "Rotation &Interval (100)"},
+                 {0, 0, "Rotation &Interval (0)"},
+                 {-5, -10, "Rotation &Interval (-10)"},
+                 {1073741823, 2147483646, "Rotation &Interval (2147483646)"},
+                 {-1073741824, -2147483647 - 1, "Rotation &Interval (-2147483648)"},
                  {1073741824, 1073741824, nullptr},
                  {-1073741825, -1073741825, nullptr},
                  {2147483647, 2147483647, nullptr}};
@@ -224,7 +224,7 @@ TEST_F(Animation, SlowerDoublesAndLeavesAnIntervalThatWouldNotFit) {
 
 TEST_F(Animation, TheIntervalCaptionIsAPatternWithTheIntervalAsItsValue) {
     model.setInterval(25);
-    EXPECT_EQ(model.mnuFaster_Click(), (Text{"Rotation Interval (%1)", {"12"}}));
+    EXPECT_EQ(model.mnuFaster_Click(), (Text{"Rotation &Interval (%1)", {"12"}}));
 }
 
 }  // namespace

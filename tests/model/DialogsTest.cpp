@@ -54,10 +54,10 @@ TEST_F(Dialogs, ARefusalIsAPatternWithTheQuotedAnswer) {
 
 TEST_F(Dialogs, TheCaptionIsAPatternWithTheTakenValue) {
     EXPECT_EQ(model.answer(Dialog::Angle, "0.1").caption,
-              (Text{"Angle of rotation (%1)", {"0.1"}}));
-    EXPECT_EQ(model.answer(Dialog::Point, "7e3").caption, (Text{"Point of View (%1)", {"7000"}}));
+              (Text{"A&ngle of rotation (%1)", {"0.1"}}));
+    EXPECT_EQ(model.answer(Dialog::Point, "7e3").caption, (Text{"&Point of View (%1)", {"7000"}}));
     EXPECT_EQ(model.answer(Dialog::Speed, "12.5").caption,
-              (Text{"Rotation Interval (%1)", {"12"}}));
+              (Text{"Rotation &Interval (%1)", {"12"}}));
 }
 
 struct Outcome {
@@ -210,19 +210,19 @@ class DialogAnswers : public Dialogs {
 
 TEST_F(DialogAnswers, Angle) {
     for (const AnswerRow& r : kAnswers) {
-        check(Dialog::Angle, "Angle of rotation (", &State::angle, r.typed, r.angle);
+        check(Dialog::Angle, "A&ngle of rotation (", &State::angle, r.typed, r.angle);
     }
 }
 
 TEST_F(DialogAnswers, PointOfView) {
     for (const AnswerRow& r : kAnswers) {
-        check(Dialog::Point, "Point of View (", &State::point, r.typed, r.point);
+        check(Dialog::Point, "&Point of View (", &State::point, r.typed, r.point);
     }
 }
 
 TEST_F(DialogAnswers, Interval) {
     for (const AnswerRow& r : kAnswers) {
-        check(Dialog::Speed, "Rotation Interval (", nullptr, r.typed, r.interval);
+        check(Dialog::Speed, "Rotation &Interval (", nullptr, r.typed, r.interval);
     }
 }
 

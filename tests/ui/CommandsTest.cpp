@@ -224,9 +224,9 @@ TEST_F(Animation, ResetRebuildsTheCubeAndPutsBackStepDistanceAndInterval) {
         EXPECT_EQ(window().scene().Points[7].y, 936.0f);
         EXPECT_EQ(window().scene().Points[1].z, -936.0f);
         EXPECT_TRUE(hasEdgePixels(picture().image()));
-        EXPECT_EQ(action("mnuSpeed").text(), QStringLiteral("Rotation Interval (100)"));
-        EXPECT_EQ(action("mnuAngle").text(), QStringLiteral("Angle of rotation (0.5)"));
-        EXPECT_EQ(action("mnuPoint").text(), QStringLiteral("Point of View (777)"));
+        EXPECT_EQ(caption("mnuSpeed"), QStringLiteral("Rotation Interval (100)"));
+        EXPECT_EQ(caption("mnuAngle"), QStringLiteral("Angle of rotation (0.5)"));
+        EXPECT_EQ(caption("mnuPoint"), QStringLiteral("Point of View (777)"));
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(Animation, FasterAndSlowerFromBothMenusSetTheTimerAndTheCaption) {
     for (const auto& c : cases) {
         trigger(c.command);
         EXPECT_EQ(timer().Interval(), c.to) << c.command;
-        EXPECT_EQ(action("mnuSpeed").text().toStdString(),
+        EXPECT_EQ(caption("mnuSpeed").toStdString(),
                   "Rotation Interval (" + std::to_string(c.to) + ")")
             << c.command;
     }
@@ -252,7 +252,7 @@ TEST_F(Animation, FasterAndSlowerFromBothMenusSetTheTimerAndTheCaption) {
     action("mnuSpeed").setText(QStringLiteral("Rotation Interval (7)"));
     trigger("mnuSlower");
     EXPECT_EQ(timer().Interval(), 2147483647);
-    EXPECT_EQ(action("mnuSpeed").text(), QStringLiteral("Rotation Interval (7)"));
+    EXPECT_EQ(caption("mnuSpeed"), QStringLiteral("Rotation Interval (7)"));
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ TEST_F(Dialogs, EachAsksWithItsPromptTitleAndTheValueInUse) {
     EXPECT_EQ(forms().asked[2].title, "Rotation Interval");
     EXPECT_EQ(forms().asked[2].proposed, "25");
     // Nothing was answered: nothing changed.
-    EXPECT_EQ(action("mnuAngle").text(), QStringLiteral("Angle of Rotation (.05)"));
-    EXPECT_EQ(action("mnuPoint").text(), QStringLiteral("Point of View (5000)"));
-    EXPECT_EQ(action("mnuSpeed").text(), QStringLiteral("Rotation Interval (50)"));
+    EXPECT_EQ(caption("mnuAngle"), QStringLiteral("Angle of Rotation (.05)"));
+    EXPECT_EQ(caption("mnuPoint"), QStringLiteral("Point of View (5000)"));
+    EXPECT_EQ(caption("mnuSpeed"), QStringLiteral("Rotation Interval (50)"));
 }
 
 // What each answer comes to is the model's (model_tests); here, that the
@@ -68,7 +68,7 @@ TEST_F(Dialogs, AnAnswerSetsTheCaptionOrShowsTheMessageAndNothingElse) {
         forms().messages.clear();
         forms().answers = {c.typed};
         trigger(c.item);
-        EXPECT_EQ(action(c.item).text().toStdString(), c.caption);
+        EXPECT_EQ(caption(c.item).toStdString(), c.caption);
         EXPECT_EQ(forms().messages,
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }

@@ -2,6 +2,9 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QTimer>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "UiTestSupport.h"
 
@@ -79,7 +82,7 @@ void expectItems(const QMenu& menu, const Title& title) {
         EXPECT_EQ(got.objectName().toStdString(), want.name);
         EXPECT_EQ(got.isSeparator(), want.kind == Separator);
         if (want.kind != Separator) {
-            EXPECT_EQ(got.text().toStdString(), want.caption);
+            EXPECT_EQ(shownText(got.text()).toStdString(), shownText(want.caption).toStdString());
         }
         EXPECT_EQ(got.isCheckable(), want.kind == Clear || want.kind == Marked);
         EXPECT_EQ(got.isChecked(), want.kind == Marked);
@@ -88,7 +91,55 @@ void expectItems(const QMenu& menu, const Title& title) {
     }
 }
 
+// The access key of each item, menu by menu in the items' order: the letter
+// after the caption's '&'.
+const std::vector<std::pair<const char*, std::string>> kAccessKeys = {
+    {"mnuFile", "x"},           {"mnuActions", "sopvr"}, {"mnuOptions", "axyzlnpisf"},
+    {"mnuRendering", "spbran"}, {"mnuHelp", "w"},        {"mnuPopUp", "staofln"},
+};
+
+QChar accessKeyOf(const QString& caption) {
+    const qsizetype mark = caption.indexOf(u'&');
+    return mark >= 0 && mark + 1 < caption.size() ? caption[mark + 1].toLower() : QChar();
+}
+
+std::string accessKeysOf(const QMenu& menu) {
+    std::string keys;
+    for (const QAction* item : menu.actions()) {
+        if (!item->isSeparator()) {
+            keys += accessKeyOf(item->text()).toLatin1();
+        }
+    }
+    return keys;
+}
+
 using MenuTree = WindowTest;
+
+TEST_F(MenuTree, EveryItemHasAnAccessKeyOfItsOwnInItsMenu) {
+    build();
+    for (const auto& [name, keys] : kAccessKeys) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(accessKeysOf(menu(name)), keys);
+        EXPECT_EQ(std::set<char>(keys.begin(), keys.end()).size(), keys.size());
+    }
+    std::string titles;
+    for (const QAction* title : window().menuBar()->actions()) {
+        titles += accessKeyOf(title->text()).toLatin1();
+    }
+    EXPECT_EQ(titles, "faorh");
+}
+
+TEST_F(MenuTree, RewrittenCaptionsKeepTheirAccessKeys) {
+    openStopped();
+    trigger("mnuFaster");
+    forms().answers = {"0.5", "777"};
+    trigger("mnuAngle");
+    trigger("mnuPoint");
+    EXPECT_EQ(action("mnuSpeed").text(), QStringLiteral("Rotation &Interval (12)"));
+    EXPECT_EQ(action("mnuAngle").text(), QStringLiteral("A&ngle of rotation (0.5)"));
+    EXPECT_EQ(action("mnuPoint").text(), QStringLiteral("&Point of View (777)"));
+    EXPECT_EQ(accessKeysOf(menu("mnuOptions")), "axyzlnpisf");
+}
 
 TEST_F(MenuTree, MenuBarHoldsTheFiveTitlesAndTheirItemsInOrder) {
     build();

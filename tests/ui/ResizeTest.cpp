@@ -77,9 +77,9 @@ TEST_F(Resize, PutsBackStepDistanceAndIntervalButNoCaption) {
     EXPECT_EQ(window().scene().POV, 9360.0f);
     EXPECT_EQ(timer().Interval(), 25);
     EXPECT_FALSE(timer().Enabled());
-    EXPECT_EQ(action("mnuAngle").text(), QStringLiteral("Angle of rotation (0.1)"));
-    EXPECT_EQ(action("mnuSpeed").text(), QStringLiteral("Rotation Interval (100)"));
-    EXPECT_EQ(action("mnuPoint").text(), QStringLiteral("Point of View (3000)"));
+    EXPECT_EQ(caption("mnuAngle"), QStringLiteral("Angle of rotation (0.1)"));
+    EXPECT_EQ(caption("mnuSpeed"), QStringLiteral("Rotation Interval (100)"));
+    EXPECT_EQ(caption("mnuPoint"), QStringLiteral("Point of View (3000)"));
     // A resize draws nothing: the part of the picture that was there is as it was.
     EXPECT_EQ(picture().image().copy(0, 0, before.width(), before.height()), before);
 }

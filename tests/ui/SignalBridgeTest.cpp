@@ -83,7 +83,7 @@ TEST_F(EndedByTheDesktop, ASignalWhileADialogIsOpenCancelsItThenCloses) {
     // does the window close.
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(ticks.Interval(), 25);
-    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuSpeed"))->text(),
+    EXPECT_EQ(shownText(window.findChild<QAction*>(QStringLiteral("mnuSpeed"))->text()),
               QStringLiteral("Rotation Interval (50)"));
     ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }));
     EXPECT_EQ(stored("Interval"), "25");

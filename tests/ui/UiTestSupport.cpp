@@ -101,6 +101,10 @@ frmMain& WindowTest::openStopped() {
     return *window_;
 }
 
+QString shownText(const QString& caption) {
+    return QString(caption).remove(u'&');
+}
+
 QAction& WindowTest::action(const char* name) {
     auto* found = window_->findChild<QAction*>(QString::fromUtf8(name));
     if (!found) {

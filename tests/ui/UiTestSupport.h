@@ -30,6 +30,10 @@ bool waitUntil(const std::function<bool()>& done, int ms = 5000);
 // that the next modal call starts, until act returns true (it has dealt with it).
 void whenShown(const std::function<bool(QWidget&)>& act);
 
+// A caption as a person reads it: the text without the '&' that marks its
+// access key (no caption of the program holds a plain '&').
+QString shownText(const QString& caption);
+
 // The colour of the frame's edges as the picture holds it.
 bool hasEdgePixels(const QImage& image);
 bool hasFillPixels(const QImage& image);
@@ -56,6 +60,7 @@ class WindowTest : public ::testing::Test {
     frmMain& window() { return *window_; }
     FakeForms& forms() { return *forms_; }
     QAction& action(const char* name);
+    QString caption(const char* name) { return shownText(action(name).text()); }
     QMenu& menu(const char* name);
     AnimationTimer& timer();
     PictureBox& picture();

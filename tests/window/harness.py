@@ -576,15 +576,15 @@ class Program:
     def visible_windows(self):
         return self.desktop.x.windows_of(self.pid)
 
-    def wait_main_window(self, timeout=30.0):
+    def wait_main_window(self, timeout=30.0, title=TITLE):
         def probe():
             check(self.running(), f"the program ended early:\n{self.log()}")
             for w in self.visible_windows():
-                if self.desktop.window_name(w) == TITLE:
+                if self.desktop.window_name(w) == title:
                     return w
             return None
 
-        self.window = wait_for(f'a visible window titled "{TITLE}"', probe, timeout)
+        self.window = wait_for(f'a visible window titled "{title}"', probe, timeout)
         if self.desktop.window_manager:
             self.desktop.wait_managed(self.window)
         self.desktop.wait_settled(self.window)
@@ -815,9 +815,13 @@ class Desktop:
             env["PATH"] = path
         return env
 
-    def start_program(self, exe, path=None):
-        """Starts the program; path replaces PATH when the test controls what it finds."""
-        process = self._spawn([exe], f"program-{len(self.programs)}.log", env=self.env(path))
+    def start_program(self, exe, path=None, language=None):
+        """Starts the program; path replaces PATH when the test controls what it finds, and
+        language ("de") is the desktop's language as LANGUAGE gives it."""
+        env = self.env(path)
+        if language is not None:
+            env["LANGUAGE"] = language
+        process = self._spawn([exe], f"program-{len(self.programs)}.log", env=env)
         program = Program(self, process, os.path.join(self.tmp, f"program-{len(self.programs)}.log"))
         self.programs.append(program)
         return program

@@ -1,0 +1,104 @@
+"""The window in German: the desktop's language set to German (LANGUAGE=de), as a person
+whose desktop is German runs the program.
+
+Read through the accessibility bus (see accessibility.py), every text the other tests look
+for is German: the title, the five menu titles and every item, the drawing area and the face
+list, an input dialog's title, prompt and buttons (Qt's own buttons from Qt's German
+catalogue). The five titles fit the menu bar at the window's starting width, with no
+overflow arrow. A number is written with a point in German too: an answer with a point is
+taken and shown with its point.
+"""
+
+import harness
+from accessibility import Reader, items_of, open_menu_by_keyboard, choose_by_keyboard
+from harness import check
+
+TITLE = "3D-Würfeldrehung"
+MENUS = {
+    "Datei": ["Beenden"],
+    "Aktionen": ["Starten", "Stoppen", "Einzelschritt", "Umkehren", "Zurücksetzen"],
+    "Optionen": [
+        "Drehen mit der Maus erlauben", "Um die X-Achse drehen", "Um die Y-Achse drehen",
+        "Um die Z-Achse drehen", "Sichtbare Flächen auflisten", "Drehwinkel (.05)",
+        "Blickpunkt (5000)", "Drehintervall (50)", "Langsamer", "Schneller",
+    ],
+    "Zeichnen": ["Füllen", "Maleralgorithmus", "Rückseiten weglassen", "Perspektive", "Alle", "Keine"],
+    "Hilfe": ["Webseite"],
+}  # fmt: skip
+POPUP = ["Starten", "Stoppen", "Alle Stufen", "Keine Stufe", "Schneller", "Langsamer", "Füllen ohne API"]
+
+
+def extents(reader, node):
+    box = node.queryComponent().getExtents(reader.atspi.DESKTOP_COORDS)
+    return box.x, box.y, box.x + box.width, box.y + box.height
+
+
+def check_menu_bar(reader, frame):
+    bar = reader.one(frame, "menu bar")
+    titles = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+    check([t.name for t in titles] == list(MENUS), f"menu titles {[t.name for t in titles]}")
+    # Every title lies within the bar: none is pushed behind the overflow arrow.
+    left, top, right, bottom = extents(reader, bar)
+    for title in titles:
+        x0, y0, x1, y1 = extents(reader, title)
+        check(x1 > x0 and left <= x0 and x1 <= right, f"{title.name!r} at {x0}..{x1}, the bar at {left}..{right}")
+    for title in titles:
+        names = [n for _, n, _ in items_of(reader, title.getChildAtIndex(0))]
+        check(names == MENUS[title.name], f"items of {title.name!r}: {names}")
+
+
+def check_dialog(reader, program, answer):
+    """Options > Drehwinkel by keyboard: the dialog in German; answers it."""
+    frame = reader.one(reader.application("Zentrel"), "frame", TITLE)
+    popup = open_menu_by_keyboard(reader, reader.desktop, frame, "Optionen")
+    choose_by_keyboard(reader, reader.desktop, popup, "Drehwinkel (.05)")
+    app = reader.application("Zentrel")
+    dialog = reader.wait("the angle dialog", lambda: reader.find(app, "dialog", "Drehwinkel"))[0]
+    labels = [n.name for n in reader.find(dialog, "label")]
+    check("Drehwinkel eingeben (Bogenmaß):" in labels, f"the dialog's labels are {labels}")
+    buttons = sorted(n.name for n in reader.find(dialog, "push button"))
+    check(buttons == ["Abbrechen", "OK"], f"the dialog's buttons are {buttons}")
+    reader.key("ctrl+a")
+    for character in answer:
+        reader.key(character if character.isalnum() else {".": "period", ",": "comma"}[character])
+    reader.key("Return")
+    reader.wait("the dialog to close", lambda: not reader.find(reader.application("Zentrel"), "dialog"))
+    return frame
+
+
+def test(exe):
+    with harness.Desktop(session_bus=True) as desktop:
+        reader = Reader(desktop)
+        program = desktop.start_program(exe, language="de")
+        program.wait_main_window(title=TITLE)
+        app = reader.wait("the program in the accessibility tree", lambda: reader.application("Zentrel"))
+        frame = reader.one(app, "frame", TITLE)
+        desktop.activate(program.window)
+        canvas = reader.one(frame, "canvas")
+        check(canvas.name == "Würfelzeichnung", f"the drawing area is named {canvas.name!r}")
+        check(
+            canvas.description == "Keine Stufe an: ein Drahtmodell. Dreht sich.",
+            f"the drawing area is described as {canvas.description!r}",
+        )
+        check(reader.one(canvas, "text").name == "Sichtbare Flächen", "the face list's name")
+        reader.wait("the drawing area to have the focus", lambda: "focused" in reader.states(canvas))
+
+        check_menu_bar(reader, frame)
+
+        reader.key("Menu")
+        popup = reader.wait("the context menu", lambda: reader.find(canvas, "popup menu"))[0]
+        names = [n for _, n, _ in items_of(reader, popup)]
+        check(names == POPUP, f"context menu items {names}")
+        reader.key("Escape")
+        reader.wait("the context menu to close", lambda: not reader.find(canvas, "popup menu"))
+
+        # An answer with a point is taken, and the caption shows it with its point.
+        frame = check_dialog(reader, program, "0.1")
+        options = [t for t in reader.find(frame, "menu item") if t.name == "Optionen"][0].getChildAtIndex(0)
+        names = [n for _, n, _ in items_of(reader, options)]
+        check("Drehwinkel (0.1)" in names, f"the Optionen menu after the answer: {names}")
+        check(program.running(), "the program ended")
+
+
+if __name__ == "__main__":
+    harness.main(test)

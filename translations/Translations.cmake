@@ -1,0 +1,33 @@
+# The program's texts in other languages. Each translations/zentrel_<language>.ts
+# is compiled into the program as :/i18n/zentrel_<language>.qm, and the program
+# picks the one for the desktop's language at start.
+#
+# `./dev tr` (the target update_translations) brings every catalogue up to date
+# with the sources: the window's tr() texts and the ZENTREL_TEXT literals of the
+# code without Qt, whose English is the source text.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+
+set(ZENTREL_LANGUAGES de)
+
+function(zentrel_add_translations target)
+  set(root ${PROJECT_SOURCE_DIR})
+  file(GLOB window_sources CONFIGURE_DEPENDS ${root}/ui/*.cpp ${root}/ui/*.h ${root}/app/*.cpp
+       ${root}/app/*.h)
+  file(GLOB qt_free_sources CONFIGURE_DEPENDS ${root}/options/*.h ${root}/model/*.cpp
+       ${root}/model/*.h ${root}/settings/*.cpp ${root}/settings/*.h)
+  set(collected ${CMAKE_CURRENT_BINARY_DIR}/QtFreeTexts.cpp)
+  add_custom_command(OUTPUT ${collected}
+                     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${collected} "-DSOURCES=${qt_free_sources}"
+                             -P ${root}/translations/CollectTexts.cmake
+                     DEPENDS ${qt_free_sources} ${root}/translations/CollectTexts.cmake VERBATIM)
+  add_custom_target(${target}_qt_free_texts DEPENDS ${collected})
+
+  set(catalogues)
+  foreach(language IN LISTS ZENTREL_LANGUAGES)
+    list(APPEND catalogues ${root}/translations/zentrel_${language}.ts)
+  endforeach()
+  # Without line numbers, so that a catalogue changes only where its texts do.
+  qt_add_translations(${target} TS_FILES ${catalogues} SOURCES ${window_sources} ${collected}
+                      LUPDATE_OPTIONS -locations none -no-obsolete RESOURCE_PREFIX /i18n)
+  add_dependencies(${target}_lupdate ${target}_qt_free_texts)
+endfunction()
