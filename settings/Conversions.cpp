@@ -1,5 +1,7 @@
 #include "Conversions.h"
 
+#include "Translatable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -240,13 +242,14 @@ std::string quoted(std::string_view text) {
 
 Text notANumber(std::string_view text) {
     if (trimWhiteSpace(text).empty()) {
-        return {"Nothing was entered.", {}};
+        return {ZENTREL_TEXT("Nothing was entered."), {}};
     }
-    return {"%1 is not a number.", {quoted(text)}};
+    return {ZENTREL_TEXT("%1 is not a number."), {quoted(text)}};
 }
 
 Text tooLarge(std::string_view text, bool negative) {
-    return {negative ? "%1 is too far below zero." : "%1 is too large.", {quoted(text)}};
+    return {negative ? ZENTREL_TEXT("%1 is too far below zero.") : ZENTREL_TEXT("%1 is too large."),
+            {quoted(text)}};
 }
 
 template <typename T>
@@ -322,7 +325,7 @@ ParseResult<std::int32_t> parseInterval(std::string_view text) {
     ParseResult<std::int32_t> r = parseInt32(text);
     if (r.value && *r.value < 0) {
         return failure<std::int32_t>(
-            {"%1 is below zero; an interval is 0 ms or more.", {quoted(text)}});
+            {ZENTREL_TEXT("%1 is below zero; an interval is 0 ms or more."), {quoted(text)}});
     }
     return r;
 }

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>zentrel::PictureTexts</name>
+    <message>
+        <source>No stage on: a wire frame.</source>
+        <translation>Keine Stufe an: ein Drahtmodell.</translation>
+    </message>
+    <message>
+        <source>Stages on: %1.</source>
+        <translation>Stufen an: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Faces filled by a fan of lines.</source>
+        <translation>Flächen mit einem Fächer aus Linien gefüllt.</translation>
+    </message>
+    <message>
+        <source>Faces filled by a flood fill.</source>
+        <translation>Flächen mit einer Flutfüllung gefüllt.</translation>
+    </message>
+    <message>
+        <source>Turning.</source>
+        <translation>Dreht sich.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::Text</name>
     <message>
         <source>&amp;Allow Rotation by Mouse</source>
@@ -42,6 +73,62 @@
     <message>
         <source>&amp;non-API FloodFill</source>
         <translation>Füllen &amp;ohne API</translation>
+    </message>
+    <message>
+        <source>Enter angle of rotation (radians):</source>
+        <translation>Drehwinkel eingeben (Bogenmaß):</translation>
+    </message>
+    <message>
+        <source>Angle of Rotation</source>
+        <translation>Drehwinkel</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle of rotation (%1)</source>
+        <translation>&amp;Drehwinkel (%1)</translation>
+    </message>
+    <message>
+        <source>Enter distance to Point of View:</source>
+        <translation>Abstand zum Blickpunkt eingeben:</translation>
+    </message>
+    <message>
+        <source>Point of View</source>
+        <translation>Blickpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Point of View (%1)</source>
+        <translation>&amp;Blickpunkt (%1)</translation>
+    </message>
+    <message>
+        <source>Enter rotation interval (ms):</source>
+        <translation>Drehintervall eingeben (ms):</translation>
+    </message>
+    <message>
+        <source>Rotation Interval</source>
+        <translation>Drehintervall</translation>
+    </message>
+    <message>
+        <source>Rotation &amp;Interval (%1)</source>
+        <translation>Dreh&amp;intervall (%1)</translation>
+    </message>
+    <message>
+        <source>Could not locate web site!  Error %1</source>
+        <translation>Webseite nicht gefunden!  Fehler %1</translation>
+    </message>
+    <message>
+        <source>Nothing was entered.</source>
+        <translation>Es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is too far below zero.</source>
+        <translation>%1 liegt zu weit unter null.</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 ist zu groß.</translation>
     </message>
 </context>
 <context>
@@ -149,74 +236,6 @@
     <message>
         <source>S&amp;lower</source>
         <translation>&amp;Langsamer</translation>
-    </message>
-    <message>
-        <source>No stage on: a wire frame.</source>
-        <translation>Keine Stufe an: ein Drahtmodell.</translation>
-    </message>
-    <message>
-        <source>Stages on: %1.</source>
-        <translation>Stufen an: %1.</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Faces filled by a fan of lines.</source>
-        <translation>Flächen mit einem Fächer aus Linien gefüllt.</translation>
-    </message>
-    <message>
-        <source>Faces filled by a flood fill.</source>
-        <translation>Flächen mit einer Flutfüllung gefüllt.</translation>
-    </message>
-    <message>
-        <source>Turning.</source>
-        <translation>Dreht sich.</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>Angehalten.</translation>
-    </message>
-    <message>
-        <source>Rotation &amp;Interval (%1)</source>
-        <translation>Dreh&amp;intervall (%1)</translation>
-    </message>
-    <message>
-        <source>Enter rotation interval (ms):</source>
-        <translation>Drehintervall eingeben (ms):</translation>
-    </message>
-    <message>
-        <source>Rotation Interval</source>
-        <translation>Drehintervall</translation>
-    </message>
-    <message>
-        <source>Enter angle of rotation (radians):</source>
-        <translation>Drehwinkel eingeben (Bogenmaß):</translation>
-    </message>
-    <message>
-        <source>Angle of Rotation</source>
-        <translation>Drehwinkel</translation>
-    </message>
-    <message>
-        <source>A&amp;ngle of rotation (%1)</source>
-        <translation>&amp;Drehwinkel (%1)</translation>
-    </message>
-    <message>
-        <source>Enter distance to Point of View:</source>
-        <translation>Abstand zum Blickpunkt eingeben:</translation>
-    </message>
-    <message>
-        <source>Point of View</source>
-        <translation>Blickpunkt</translation>
-    </message>
-    <message>
-        <source>&amp;Point of View (%1)</source>
-        <translation>&amp;Blickpunkt (%1)</translation>
-    </message>
-    <message>
-        <source>Could not locate web site!  Error %1</source>
-        <translation>Webseite nicht gefunden!  Fehler %1</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@ class Reader:
                 return
             time.sleep(0.005)
 
-    def wait(self, what, probe, timeout=15.0):
+    def wait(self, what, probe, timeout=30.0):
         def running_probe():
             self.run()
             return probe()

@@ -6,7 +6,7 @@ for is German: the title, the five menu titles and every item, the drawing area 
 list, an input dialog's title, prompt and buttons (Qt's own buttons from Qt's German
 catalogue). The five titles fit the menu bar at the window's starting width, with no
 overflow arrow. A number is written with a point in German too: an answer with a point is
-taken and shown with its point.
+taken and shown with its point, one with a comma is refused with the German message.
 """
 
 import harness
@@ -47,11 +47,12 @@ def check_menu_bar(reader, frame):
         check(names == MENUS[title.name], f"items of {title.name!r}: {names}")
 
 
-def check_dialog(reader, program, answer):
-    """Options > Drehwinkel by keyboard: the dialog in German; answers it."""
+def check_dialog(reader, program, item, answer):
+    """Options > Drehwinkel by keyboard: the dialog in German; answers it. Returns the
+    frame and the message box that the answer brought, if any."""
     frame = reader.one(reader.application("Zentrel"), "frame", TITLE)
     popup = open_menu_by_keyboard(reader, reader.desktop, frame, "Optionen")
-    choose_by_keyboard(reader, reader.desktop, popup, "Drehwinkel (.05)")
+    choose_by_keyboard(reader, reader.desktop, popup, item)
     app = reader.application("Zentrel")
     dialog = reader.wait("the angle dialog", lambda: reader.find(app, "dialog", "Drehwinkel"))[0]
     labels = [n.name for n in reader.find(dialog, "label")]
@@ -62,8 +63,10 @@ def check_dialog(reader, program, answer):
     for character in answer:
         reader.key(character if character.isalnum() else {".": "period", ",": "comma"}[character])
     reader.key("Return")
-    reader.wait("the dialog to close", lambda: not reader.find(reader.application("Zentrel"), "dialog"))
-    return frame
+    reader.wait("the dialog to close", lambda: not reader.find(reader.application("Zentrel"), "dialog", "Drehwinkel"))
+    reader.run(0.3)
+    boxes = reader.find(reader.application("Zentrel"), "alert") + reader.find(reader.application("Zentrel"), "dialog")
+    return frame, boxes
 
 
 def test(exe):
@@ -93,10 +96,21 @@ def test(exe):
         reader.wait("the context menu to close", lambda: not reader.find(canvas, "popup menu"))
 
         # An answer with a point is taken, and the caption shows it with its point.
-        frame = check_dialog(reader, program, "0.1")
+        frame, boxes = check_dialog(reader, program, "Drehwinkel (.05)", "0.1")
+        check(not boxes, f"a message after an answer with a point: {[b.name for b in boxes]}")
         options = [t for t in reader.find(frame, "menu item") if t.name == "Optionen"][0].getChildAtIndex(0)
         names = [n for _, n, _ in items_of(reader, options)]
         check("Drehwinkel (0.1)" in names, f"the Optionen menu after the answer: {names}")
+
+        # One with a comma is refused, in German, and the caption keeps the point.
+        frame, boxes = check_dialog(reader, program, "Drehwinkel (0.1)", "0,1")
+        box = reader.wait("the message box", lambda: boxes or reader.find(reader.application("Zentrel"), "alert"))[0]
+        labels = [n.name for n in reader.find(box, "label")]
+        check('"0,1" ist keine Zahl.' in labels, f"the message box says {labels}")
+        reader.key("Return")
+        reader.wait("the message box to close", lambda: not reader.find(reader.application("Zentrel"), "alert"))
+        names = [n for _, n, _ in items_of(reader, options)]
+        check("Drehwinkel (0.1)" in names, f"the Optionen menu after the refused answer: {names}")
         check(program.running(), "the program ended")
 
 
