@@ -12,8 +12,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # added to DEPENDS
 # Qt's platform plugins, xcb among them: libqt6gui6 only recommends them, and
 # without one the program cannot open any window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# Qt's own platform for Wayland sessions; without it the program runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own platform for Wayland sessions, without which the program runs through
+# XWayland, and Qt's own translations, without which its dialogs' buttons stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
