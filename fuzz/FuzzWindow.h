@@ -31,8 +31,8 @@ struct Window : SettingsTarget {
     std::int32_t Interval() const override { return 1; }
     bool Checked(Mark m) const override { return marks[indexOf(m)]; }
     void setChecked(Mark m, bool v) override { marks[indexOf(m)] = v; }
-    void settingsFailed(const std::string& message) override {
-        if (message.empty())
+    void settingsFailed(const Text& message) override {
+        if (english(message).empty())
             std::abort();  // a failure always says what it was
     }
 };

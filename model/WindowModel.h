@@ -59,8 +59,8 @@ class WindowFront {
     // False where the platform neither reports nor applies a window's place.
     virtual bool HasPosition() const { return false; }
     // The store could not be read or written; the message names the place
-    // and the reason.
-    virtual void settingsFailed(const std::string&) {}
+    // and the reason, as a pattern the front end may translate.
+    virtual void settingsFailed(const Text&) {}
 };
 
 // The three values asked for with an input dialog.
@@ -191,7 +191,7 @@ class WindowModel : public Marks, private SettingsTarget {
     std::int32_t Interval() const override { return interval_; }
     bool Checked(Mark m) const override { return checked(m); }
     void setChecked(Mark m, bool on) override { setMark(m, on); }
-    void settingsFailed(const std::string& message) override { front_.settingsFailed(message); }
+    void settingsFailed(const Text& message) override { front_.settingsFailed(message); }
 
     void buildCube();
     void initializeScene(float L);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Conversions.h"
+#include "Translatable.h"
 
 namespace zentrel {
 namespace {
@@ -38,17 +39,21 @@ void applyGeometry(const GeometryKey& g, SettingsTarget& w, const SettingsStore&
 
 // Said to the window and, for whoever started the program from a terminal,
 // on standard error.
-void report(SettingsTarget& w, const std::string& message) {
-    std::fprintf(stderr, "Zentrel: %s\n", message.c_str());
+void report(SettingsTarget& w, const Text& message) {
+    std::fprintf(stderr, "Zentrel: %s
+", english(message).c_str());
     w.settingsFailed(message);
 }
 
-std::string readFailure(const SettingsStore& store) {
-    std::string text = "The settings could not be read: " + store.unreadableReason() + ".";
-    if (!store.keptAs().empty()) {
-        text += " It is kept as " + store.keptAs() + ".";
+Text readFailure(const SettingsStore& store) {
+    if (store.keptAs().empty()) {
+        return {ZENTREL_TEXT("The settings could not be read: %1. What could not be read starts "
+                             "from the defaults."),
+                {store.unreadableReason()}};
     }
-    return text + " What could not be read starts from the defaults.";
+    return {ZENTREL_TEXT("The settings could not be read: %1. It is kept as %2. What could not "
+                         "be read starts from the defaults."),
+            {store.unreadableReason(), store.keptAs()}};
 }
 
 void readSettings(SettingsTarget& w, const SettingsStore& store) {
@@ -88,7 +93,7 @@ void writeSettings(SettingsTarget& w, SettingsStore& store) {
     }
     std::string why;
     if (!store.flush(&why)) {
-        report(w, "The settings could not be saved: " + why + ".");
+        report(w, {ZENTREL_TEXT("The settings could not be saved: %1."), {why}});
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "Marks.h"
 #include "SettingsStore.h"
+#include "Text.h"
 
 namespace zentrel {
 
@@ -43,7 +44,9 @@ class SettingsTarget {
 
     // Tells the person that the store could not be read or written; the
     // message names the file and the reason.
-    virtual void settingsFailed(const std::string& message) = 0;
+    // The message is a pattern the window may translate; english(message) is
+    // the sentence in English.
+    virtual void settingsFailed(const Text& message) = 0;
 };
 
 // Task "get" (exactly, case-sensitive) reads the store and applies what it

@@ -130,6 +130,22 @@
         <source>%1 is too large.</source>
         <translation>%1 ist zu groß.</translation>
     </message>
+    <message>
+        <source>%1 is below zero; an interval is 0 ms or more.</source>
+        <translation>%1 liegt unter null; ein Intervall ist 0 ms oder mehr.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1. What could not be read starts from the defaults.</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden: %1. Was nicht gelesen werden konnte, beginnt mit den Vorgaben.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1. It is kept as %2. What could not be read starts from the defaults.</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden: %1. Sie sind als %2 aufbewahrt. Was nicht gelesen werden konnte, beginnt mit den Vorgaben.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::frmMain</name>

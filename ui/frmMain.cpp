@@ -231,14 +231,14 @@ void frmMain::activateIfNeverActivated() {
     }
 }
 
-void frmMain::settingsFailed(const std::string& message) {
+void frmMain::settingsFailed(const Text& message) {
     if (unattended_) {
         return;  // nobody may be there to answer: standard error has it
     }
     if (isVisible()) {
-        forms_->msgBox(message);
+        forms_->msgBox(shown(message));
     } else {
-        loadFailure_ = message;
+        loadFailure_ = shown(message);
     }
 }
 

@@ -77,7 +77,7 @@ class frmMain : public QMainWindow, private WindowFront {
     // WindowFront: what the model asks the window to show.
     // In a message box; a failure met while reading at Load is told once the
     // window is up.
-    void settingsFailed(const std::string& message) override;
+    void settingsFailed(const Text& message) override;
     void showFrame() override;
     void followTimer() override;
     void followMark(Mark m) override { optionItem(m)->setChecked(model_.checked(m)); }

@@ -327,9 +327,9 @@ void WebWindow::unload() {
     model_.Form_Unload(store_);
 }
 
-void WebWindow::settingsFailed(const std::string& text) {
+void WebWindow::settingsFailed(const Text& message) {
     if (!store_.alreadyTold()) {
-        messages_.push_back(text);
+        messages_.push_back(english(message));
     }
 }
 

@@ -85,7 +85,7 @@ class WebWindow : public WindowFront {
     bool setWidth(float) override { return true; }
     bool setHeight(float) override { return true; }
     bool HasPosition() const override { return false; }
-    void settingsFailed(const std::string& message) override;
+    void settingsFailed(const Text& message) override;
 
   private:
     std::string run(Command c);

@@ -33,7 +33,7 @@ struct RecordingFront : WindowFront {
     bool setWidth(float v) override { return v > 0 && (width = v, true); }
     bool setHeight(float v) override { return v > 0 && (height = v, true); }
     bool HasPosition() const override { return true; }
-    void settingsFailed(const std::string& message) override { failures.push_back(message); }
+    void settingsFailed(const Text& message) override { failures.push_back(english(message)); }
 };
 
 // The default window's drawing area: 312 pixels of 15 twips.

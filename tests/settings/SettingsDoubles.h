@@ -67,7 +67,7 @@ class FakeWindow : public SettingsTarget {
         calls.emplace_back(nameOf(m), on ? 1.0f : 0.0f);
         marks[indexOf(m)] = on;
     }
-    void settingsFailed(const std::string& message) override { failures.push_back(message); }
+    void settingsFailed(const Text& message) override { failures.push_back(english(message)); }
     bool mark(Mark m) const { return marks[indexOf(m)]; }
     std::vector<std::string> failures;
 
