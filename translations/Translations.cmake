@@ -3,8 +3,9 @@
 # picks the one for the desktop's language at start.
 #
 # `./dev tr` (the target update_translations) brings every catalogue up to date
-# with the sources: the window's tr() texts and the ZENTREL_TEXT literals of the
-# code without Qt, whose English is the source text.
+# with the sources: the tr() texts of the window and of the Qt settings store,
+# and the ZENTREL_TEXT literals of the code without Qt; the English is the
+# source text.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 set(ZENTREL_LANGUAGES de)
@@ -12,7 +13,7 @@ set(ZENTREL_LANGUAGES de)
 function(zentrel_add_translations target)
   set(root ${PROJECT_SOURCE_DIR})
   file(GLOB window_sources CONFIGURE_DEPENDS ${root}/ui/*.cpp ${root}/ui/*.h ${root}/app/*.cpp
-       ${root}/app/*.h)
+       ${root}/app/*.h ${root}/settings/Qt*.cpp)
   file(GLOB qt_free_sources CONFIGURE_DEPENDS ${root}/options/*.h ${root}/model/*.cpp
        ${root}/model/*.h ${root}/settings/*.cpp ${root}/settings/*.h)
   set(collected ${CMAKE_CURRENT_BINARY_DIR}/QtFreeTexts.cpp)

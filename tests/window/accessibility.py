@@ -102,8 +102,11 @@ class Reader:
         desktop = self.atspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
-                return app
+            try:
+                if app is not None and app.name == name and app.childCount:
+                    return app
+            except Exception:  # a program that has just ended
+                continue
         return None
 
     def states(self, node):

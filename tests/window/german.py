@@ -6,8 +6,11 @@ for is German: the title, the five menu titles and every item, the drawing area 
 list, an input dialog's title, prompt and buttons (Qt's own buttons from Qt's German
 catalogue). The five titles fit the menu bar at the window's starting width, with no
 overflow arrow. A number is written with a point in German too: an answer with a point is
-taken and shown with its point, one with a comma is refused with the German message.
+taken and shown with its point, one with a comma is refused with the German message. A
+settings file that cannot be read is told in German, its reason included.
 """
+
+import os
 
 import harness
 from accessibility import Reader, items_of, open_menu_by_keyboard, choose_by_keyboard
@@ -112,6 +115,22 @@ def test(exe):
         names = [n for _, n, _ in items_of(reader, options)]
         check("Drehwinkel (0.1)" in names, f"the Optionen menu after the refused answer: {names}")
         check(program.running(), "the program ended")
+        harness.close_by_window_manager(desktop, program)
+        check(program.wait_exit() == 0, "the program did not end with status 0")
+
+        # A settings file that cannot be read is told in German, the reason included.
+        path = desktop.settings_path
+        os.remove(path)
+        os.makedirs(path)  # the file's own name is taken by a folder
+        program = desktop.start_program(exe, language="de")
+        app = reader.wait("the program in the tree again", lambda: reader.application("Zentrel"))
+        box = reader.wait("the message box at start", lambda: reader.find(app, "alert"))[0]
+        labels = [n.name for n in reader.find(box, "label")]
+        told = (
+            f"Die Einstellungen konnten nicht gelesen werden: {path} ist ein Ordner, keine Datei. "
+            "Was nicht gelesen werden konnte, beginnt mit den Vorgaben."
+        )
+        check(told in labels, f"the message box says {labels}")
 
 
 if __name__ == "__main__":
