@@ -26,11 +26,13 @@ QString pictureDescription(const Marks& marks, bool turning) {
         }
     }
     QStringList sentences;
-    sentences.append(on.isEmpty() ? PictureTexts::tr("No stage on: a wire frame.")
-                                  : PictureTexts::tr("Stages on: %1.").arg(on.join(PictureTexts::tr(", "))));
+    sentences.append(on.isEmpty()
+                         ? PictureTexts::tr("No stage on: a wire frame.")
+                         : PictureTexts::tr("Stages on: %1.").arg(on.join(PictureTexts::tr(", "))));
     if (marks.checked(Mark::Shade)) {
-        sentences.append(marks.checked(Mark::API) ? PictureTexts::tr("Faces filled by a fan of lines.")
-                                                  : PictureTexts::tr("Faces filled by a flood fill."));
+        sentences.append(marks.checked(Mark::API)
+                             ? PictureTexts::tr("Faces filled by a fan of lines.")
+                             : PictureTexts::tr("Faces filled by a flood fill."));
     }
     sentences.append(turning ? PictureTexts::tr("Turning.") : PictureTexts::tr("Stopped."));
     return sentences.join(u' ');

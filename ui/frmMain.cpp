@@ -102,12 +102,12 @@ void frmMain::buildMenus() {
 
     mnuOptions = addTitle(bar, "mnuOptions", tr("&Options"));
     addOptionItems(*mnuOptions, OptionMenu::Options);
-    mnuAngle =
-        addCommand(*mnuOptions, "mnuAngle", tr("A&ngle of Rotation (.05)"), &frmMain::mnuAngle_Click);
+    mnuAngle = addCommand(*mnuOptions, "mnuAngle", tr("A&ngle of Rotation (.05)"),
+                          &frmMain::mnuAngle_Click);
     mnuPoint =
         addCommand(*mnuOptions, "mnuPoint", tr("&Point of View (5000)"), &frmMain::mnuPoint_Click);
-    mnuSpeed =
-        addCommand(*mnuOptions, "mnuSpeed", tr("Rotation &Interval (50)"), &frmMain::mnuSpeed_Click);
+    mnuSpeed = addCommand(*mnuOptions, "mnuSpeed", tr("Rotation &Interval (50)"),
+                          &frmMain::mnuSpeed_Click);
     addSeparator(*mnuOptions, "mnuSep02");
     mnuSlower = addCommand(*mnuOptions, "mnuSlower", tr("&Slower"), &frmMain::mnuSlower_Click);
     mnuFaster = addCommand(*mnuOptions, "mnuFaster", tr("&Faster"), &frmMain::mnuFaster_Click);
@@ -128,10 +128,14 @@ void frmMain::buildMenus() {
     mnuPopUp->menuAction()->setVisible(false);
     mnuPopUpStart = addCommand(*mnuPopUp, "mnuPopUpStart", tr("&Start"), &frmMain::mnuStart_Click);
     mnuPopUpStop = addCommand(*mnuPopUp, "mnuPopUpStop", tr("S&top"), &frmMain::mnuStop_Click);
-    mnuPopUpAll = addCommand(*mnuPopUp, "mnuPopUpAll", tr("&All Rendering"), &frmMain::mnuAll_Click);
-    mnuPopUpNone = addCommand(*mnuPopUp, "mnuPopUpNone", tr("N&o Rendering"), &frmMain::mnuNone_Click);
-    mnuPopUpFaster = addCommand(*mnuPopUp, "mnuPopUpFaster", tr("&Faster"), &frmMain::mnuFaster_Click);
-    mnuPopUpSlower = addCommand(*mnuPopUp, "mnuPopUpSlower", tr("S&lower"), &frmMain::mnuSlower_Click);
+    mnuPopUpAll =
+        addCommand(*mnuPopUp, "mnuPopUpAll", tr("&All Rendering"), &frmMain::mnuAll_Click);
+    mnuPopUpNone =
+        addCommand(*mnuPopUp, "mnuPopUpNone", tr("N&o Rendering"), &frmMain::mnuNone_Click);
+    mnuPopUpFaster =
+        addCommand(*mnuPopUp, "mnuPopUpFaster", tr("&Faster"), &frmMain::mnuFaster_Click);
+    mnuPopUpSlower =
+        addCommand(*mnuPopUp, "mnuPopUpSlower", tr("S&lower"), &frmMain::mnuSlower_Click);
     addOptionItems(*mnuPopUp, OptionMenu::PopUp);
 }
 

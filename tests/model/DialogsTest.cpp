@@ -63,7 +63,8 @@ TEST_F(Dialogs, TheCaptionIsAPatternWithTheTakenValue) {
 TEST_F(Dialogs, ARefusalIsAPatternWithTheQuotedAnswer) {
     EXPECT_EQ(model.answer(Dialog::Angle, "0,1").message,
               (Text{"%1 is not a number.", {"\"0,1\""}}));
-    EXPECT_EQ(model.answer(Dialog::Point, "1e39").message, (Text{"%1 is too large.", {"\"1e39\""}}));
+    EXPECT_EQ(model.answer(Dialog::Point, "1e39").message,
+              (Text{"%1 is too large.", {"\"1e39\""}}));
     EXPECT_EQ(model.answer(Dialog::Speed, "-1").message,
               (Text{"%1 is below zero; an interval is 0 ms or more.", {"\"-1\""}}));
 }

@@ -38,7 +38,8 @@ class Translated : public WindowTest, public ::testing::WithParamInterface<const
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        const QString catalogue = QStringLiteral(ZENTREL_CATALOGUES "/zentrel_%1.qm").arg(GetParam());
+        const QString catalogue =
+            QStringLiteral(ZENTREL_CATALOGUES "/zentrel_%1.qm").arg(GetParam());
         ASSERT_TRUE(translator_.load(catalogue)) << catalogue.toStdString();
         QCoreApplication::installTranslator(&translator_);
     }
