@@ -20,8 +20,8 @@ constexpr double kHeightMargin = 1050;
 struct DialogTexts {
     const char* prompt;
     const char* title;
-    const char*
-        caption;  // the menu item's caption once a value is taken, '&' before its access key
+    // The menu item's caption once a value is taken, '&' before its access key.
+    const char* caption;
 };
 
 // By Dialog.

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QtSettingsStore</name>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a regular file</source>
+        <translation>%1 ist eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and could not be kept aside, so it is left as it is</source>
+        <translation>%1 ist beschädigt und konnte nicht beiseitegelegt werden, darum bleibt sie, wie sie ist</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::PictureTexts</name>
     <message>
         <source>No stage on: a wire frame.</source>
@@ -30,29 +73,6 @@
     <message>
         <source>Stopped.</source>
         <translation>Angehalten.</translation>
-    </message>
-</context>
-<context>
-    <name>zentrel::QtSettingsStore</name>
-    <message>
-        <source>%1 is a folder, not a file</source>
-        <translation>%1 ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>%1 could not be read</source>
-        <translation>%1 konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>%1 is damaged</source>
-        <translation>%1 ist beschädigt</translation>
-    </message>
-    <message>
-        <source>%1 is a file, not a folder</source>
-        <translation>%1 ist eine Datei, kein Ordner</translation>
-    </message>
-    <message>
-        <source>%1 could not be written</source>
-        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
