@@ -40,8 +40,7 @@ void applyGeometry(const GeometryKey& g, SettingsTarget& w, const SettingsStore&
 // Said to the window and, for whoever started the program from a terminal,
 // on standard error.
 void report(SettingsTarget& w, const Text& message) {
-    std::fprintf(stderr, "Zentrel: %s
-", english(message).c_str());
+    std::fprintf(stderr, "Zentrel: %s\n", english(message).c_str());
     w.settingsFailed(message);
 }
 
