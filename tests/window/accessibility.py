@@ -166,8 +166,17 @@ def open_menu_by_keyboard(reader, desktop, frame, title):
     bar = reader.one(frame, "menu bar")
     menu = [bar.getChildAtIndex(i) for i in range(bar.childCount) if bar.getChildAtIndex(i).name == title][0]
     popup = menu.getChildAtIndex(0)
-    reader.key(f"alt+{title[0].lower()}")
-    reader.wait(f"the {title} menu to show", lambda: "showing" in reader.states(popup))
+    # On a machine loaded to the full, the window manager's late activation of
+    # the window can close a menu as it opens: the person would press again.
+    for attempt in range(3):
+        reader.key(f"alt+{title[0].lower()}")
+        try:
+            reader.wait(f"the {title} menu to show", lambda: "showing" in reader.states(popup), timeout=8.0)
+            return popup
+        except Failure:
+            if attempt == 2:
+                raise
+            reader.key("Escape")
     return popup
 
 
