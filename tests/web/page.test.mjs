@@ -47,19 +47,19 @@ const kMenuBar = [
         ['mnuStart', 'Start', 'plain'], ['mnuStop', 'Stop', 'plain'], ['mnuStep', 'Step', 'plain'],
         ['mnuReverse', 'Reverse', 'plain'], ['mnuReset', 'Reset', 'plain']]],
     ['mnuOptions', '&Options', [
-        ['mnuAllowMouse', 'Allow Rotation by Mouse', 'clear'],
-        ['mnuRotateX', 'Rotate about X Axis', 'marked'],
-        ['mnuRotateY', 'Rotate about Y Axis', 'marked'],
-        ['mnuRotateZ', 'Rotate about Z Axis', 'marked'],
-        ['mnuFaces', 'List Visible Faces', 'clear'],
+        ['mnuAllowMouse', '&Allow Rotation by Mouse', 'clear'],
+        ['mnuRotateX', 'Rotate about &X Axis', 'marked'],
+        ['mnuRotateY', 'Rotate about &Y Axis', 'marked'],
+        ['mnuRotateZ', 'Rotate about &Z Axis', 'marked'],
+        ['mnuFaces', '&List Visible Faces', 'clear'],
         ['mnuAngle', 'Angle of Rotation (.05)', 'plain'],
         ['mnuPoint', 'Point of View (5000)', 'plain'],
         ['mnuSpeed', 'Rotation Interval (50)', 'plain'],
         ['mnuSep02', 'separator'],
         ['mnuSlower', 'Slower', 'plain'], ['mnuFaster', 'Faster', 'plain']]],
     ['mnuRendering', '&Rendering', [
-        ['mnuShade', 'Shade', 'clear'], ['mnuPainter', "Painter's Algorithm", 'clear'],
-        ['mnuBackFace', 'Backface Culling', 'clear'], ['mnuProjection', 'Projection', 'clear'],
+        ['mnuShade', '&Shade', 'clear'], ['mnuPainter', "&Painter's Algorithm", 'clear'],
+        ['mnuBackFace', '&Backface Culling', 'clear'], ['mnuProjection', 'P&rojection', 'clear'],
         ['mnuSep01', 'separator'], ['mnuAll', 'All', 'plain'], ['mnuNone', 'None', 'plain']]],
     ['mnuHelp', '&Help', [['mnuWebSite', 'Web Site', 'plain']]],
 ];
@@ -67,7 +67,7 @@ const kPopUp = [
     ['mnuPopUpStart', 'Start', 'plain'], ['mnuPopUpStop', 'Stop', 'plain'],
     ['mnuPopUpAll', 'All Rendering', 'plain'], ['mnuPopUpNone', 'No Rendering', 'plain'],
     ['mnuPopUpFaster', 'Faster', 'plain'], ['mnuPopUpSlower', 'Slower', 'plain'],
-    ['mnuAPI', 'non-API FloodFill', 'clear'],
+    ['mnuAPI', '&non-API FloodFill', 'clear'],
 ];
 
 const titleOf = (item) => kMenuBar.find(([, , items]) => items.some(([name]) => name === item));
