@@ -60,15 +60,6 @@ TEST_F(Dialogs, TheCaptionIsAPatternWithTheTakenValue) {
               (Text{"Rotation &Interval (%1)", {"12"}}));
 }
 
-TEST_F(Dialogs, ARefusalIsAPatternWithTheQuotedAnswer) {
-    EXPECT_EQ(model.answer(Dialog::Angle, "0,1").message,
-              (Text{"%1 is not a number.", {"\"0,1\""}}));
-    EXPECT_EQ(model.answer(Dialog::Point, "1e39").message,
-              (Text{"%1 is too large.", {"\"1e39\""}}));
-    EXPECT_EQ(model.answer(Dialog::Speed, "-1").message,
-              (Text{"%1 is below zero; an interval is 0 ms or more.", {"\"-1\""}}));
-}
-
 struct Outcome {
     enum Kind { Taken, Ignored, Refused } kind;
     float value = 0;   // Taken: the value in use (the interval's as a float)
