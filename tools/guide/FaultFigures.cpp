@@ -11,6 +11,7 @@
 #include "FigureTools.h"
 #include "Frame.h"
 #include "ImageSurface.h"
+#include "WindowModel.h"
 
 namespace zentrel::guide {
 
@@ -202,8 +203,14 @@ void printNearestCorner(std::ostream& out) {
 
 void printResetBand(std::ostream& out) {
     const Scene s = sceneForArea(312, 96);
-    Scene reset = s;
-    Initialize(reset, HalfEdgeFor(312 * perPixel()));  // what Actions > Reset does
+    // Actions > Reset on the window the guide follows: the cube rebuilt for the area, and
+    // the viewing distance put back to its starting value.
+    ImageSurface nowhere(0, 0, perPixel(), perPixel());
+    WindowFront quiet;
+    WindowModel window(nowhere, quiet);
+    window.setUp(312 * perPixel());
+    window.mnuReset_Click(312 * perPixel());
+    const Scene reset = window.scene();
     const double L = s.Points[7].x;
     out << "\n== the culling band: faces within arcsin(L / POV) past edge-on ==\n";
     for (const Scene* scene : {&s, static_cast<const Scene*>(&reset)}) {
