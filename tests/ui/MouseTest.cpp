@@ -1,43 +1,15 @@
 // Turning the cube by dragging over the drawing area, and the context menu of
 // the right button, through the window's mouse events; which turn a movement
-// makes is the model's (model_tests). Positions are given in pixels of the drawing area, 15
-// twips each. Each accepted movement turns by five times 0.02 as a float,
-// 0x1.999998p-4 radians; the literals below are corner 1 of the cube of half
-// edge 936 after one such turn, worked out in double and rounded to float.
+// makes is the model's (model_tests). Positions are given in pixels of the
+// drawing area, 15 twips each; the turn is read off corner 1 (DragTurns.h).
 #include <QSignalSpy>
 #include <QTest>
 
+#include "DragTurns.h"
 #include "UiTestSupport.h"
 
 namespace zentrel::test {
 namespace {
-
-constexpr float kNear = -0x1.a2f09ep+9f;  // -936 (cos a - sin a)
-constexpr float kFar = -0x1.003126p+10f;  // -936 (cos a + sin a)
-
-enum class Turn { None, XPlus, XMinus, YPlus, YMinus };
-
-// Which turn took corner 1 from (-936, -936, -936) to where it is.
-Turn turnOf(const Point3D& p) {
-    const float L = -936;
-    if (p.x == L && p.y == L && p.z == L) {
-        return Turn::None;
-    }
-    if (p.x == L && p.y == kNear && p.z == kFar) {
-        return Turn::XPlus;
-    }
-    if (p.x == L && p.y == kFar && p.z == kNear) {
-        return Turn::XMinus;
-    }
-    if (p.y == L && p.x == kFar && p.z == kNear) {
-        return Turn::YPlus;
-    }
-    if (p.y == L && p.x == kNear && p.z == kFar) {
-        return Turn::YMinus;
-    }
-    ADD_FAILURE() << "corner 1 at " << p.x << ", " << p.y << ", " << p.z;
-    return Turn::None;
-}
 
 class Drag : public WindowTest {
   protected:
