@@ -1,8 +1,9 @@
 // The menus as data: the five titles of the menu bar and the context menu,
 // each with its entries in order (commands, option items, separators) under
-// their object names and first captions. The option items are the catalogue's
-// rows (Marks.h): they come first in the Options and Rendering menus and last
-// in the context menu. Every front end builds its menus from these tables.
+// their object names and first captions, access keys included. The option
+// items are the catalogue's rows (Marks.h): they come first in the Options
+// and Rendering menus and last in the context menu. Every front end builds
+// its menus from these tables and translates the captions (Translatable.h).
 //
 // Standard C++ only and header-only, like the catalogue.
 #pragma once
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Marks.h"
+#include "Translatable.h"
 
 namespace zentrel {
 
@@ -76,29 +78,36 @@ inline std::vector<MenuEntry> joined(std::vector<MenuEntry> a, const std::vector
 
 }  // namespace menus
 
-// File, Actions, Options, Rendering, Help.
+// File, Actions, Options, Rendering, Help. Captions are marked for
+// translation; the context menu's name "PopUp" is never shown.
 inline std::vector<MenuTitle> menuBar() {
     using namespace menus;
     return {
-        {"mnuFile", "&File", {command("mnuExit", "E&xit", Command::Exit)}},
+        {"mnuFile",
+         ZENTREL_TEXT("&File"),
+         {command("mnuExit", ZENTREL_TEXT("E&xit"), Command::Exit)}},
         {"mnuActions",
-         "&Actions",
-         {command("mnuStart", "Start", Command::Start), command("mnuStop", "Stop", Command::Stop),
-          command("mnuStep", "Step", Command::Step),
-          command("mnuReverse", "Reverse", Command::Reverse),
-          command("mnuReset", "Reset", Command::Reset)}},
-        {"mnuOptions", "&Options",
-         joined(optionsOf(OptionMenu::Options),
-                {command("mnuAngle", "Angle of Rotation (.05)", Command::Angle),
-                 command("mnuPoint", "Point of View (5000)", Command::Point),
-                 command("mnuSpeed", "Rotation Interval (50)", Command::Speed),
-                 separator("mnuSep02"), command("mnuSlower", "Slower", Command::Slower),
-                 command("mnuFaster", "Faster", Command::Faster)})},
-        {"mnuRendering", "&Rendering",
+         ZENTREL_TEXT("&Actions"),
+         {command("mnuStart", ZENTREL_TEXT("&Start"), Command::Start),
+          command("mnuStop", ZENTREL_TEXT("St&op"), Command::Stop),
+          command("mnuStep", ZENTREL_TEXT("Ste&p"), Command::Step),
+          command("mnuReverse", ZENTREL_TEXT("Re&verse"), Command::Reverse),
+          command("mnuReset", ZENTREL_TEXT("&Reset"), Command::Reset)}},
+        {"mnuOptions", ZENTREL_TEXT("&Options"),
+         joined(
+             optionsOf(OptionMenu::Options),
+             {command("mnuAngle", ZENTREL_TEXT("A&ngle of Rotation (.05)"), Command::Angle),
+              command("mnuPoint", ZENTREL_TEXT("&Point of View (5000)"), Command::Point),
+              command("mnuSpeed", ZENTREL_TEXT("Rotation &Interval (50)"), Command::Speed),
+              separator("mnuSep02"), command("mnuSlower", ZENTREL_TEXT("&Slower"), Command::Slower),
+              command("mnuFaster", ZENTREL_TEXT("&Faster"), Command::Faster)})},
+        {"mnuRendering", ZENTREL_TEXT("&Rendering"),
          joined(optionsOf(OptionMenu::Rendering),
-                {separator("mnuSep01"), command("mnuAll", "All", Command::All),
-                 command("mnuNone", "None", Command::None)})},
-        {"mnuHelp", "&Help", {command("mnuWebSite", "Web Site", Command::WebSite)}},
+                {separator("mnuSep01"), command("mnuAll", ZENTREL_TEXT("&All"), Command::All),
+                 command("mnuNone", ZENTREL_TEXT("&None"), Command::None)})},
+        {"mnuHelp",
+         ZENTREL_TEXT("&Help"),
+         {command("mnuWebSite", ZENTREL_TEXT("&Web Site"), Command::WebSite)}},
     };
 }
 
@@ -106,12 +115,12 @@ inline std::vector<MenuTitle> menuBar() {
 inline MenuTitle popUpMenu() {
     using namespace menus;
     return {"mnuPopUp", "PopUp",
-            joined({command("mnuPopUpStart", "Start", Command::Start),
-                    command("mnuPopUpStop", "Stop", Command::Stop),
-                    command("mnuPopUpAll", "All Rendering", Command::All),
-                    command("mnuPopUpNone", "No Rendering", Command::None),
-                    command("mnuPopUpFaster", "Faster", Command::Faster),
-                    command("mnuPopUpSlower", "Slower", Command::Slower)},
+            joined({command("mnuPopUpStart", ZENTREL_TEXT("&Start"), Command::Start),
+                    command("mnuPopUpStop", ZENTREL_TEXT("S&top"), Command::Stop),
+                    command("mnuPopUpAll", ZENTREL_TEXT("&All Rendering"), Command::All),
+                    command("mnuPopUpNone", ZENTREL_TEXT("N&o Rendering"), Command::None),
+                    command("mnuPopUpFaster", ZENTREL_TEXT("&Faster"), Command::Faster),
+                    command("mnuPopUpSlower", ZENTREL_TEXT("S&lower"), Command::Slower)},
                    optionsOf(OptionMenu::PopUp))};
 }
 

@@ -189,21 +189,6 @@
         <source>The settings could not be saved: %1.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1.</translation>
     </message>
-</context>
-<context>
-    <name>zentrel::frmMain</name>
-    <message>
-        <source>3D Cube Rotation</source>
-        <translation>3D-Würfeldrehung</translation>
-    </message>
-    <message>
-        <source>Visible faces</source>
-        <translation>Sichtbare Flächen</translation>
-    </message>
-    <message>
-        <source>Cube drawing</source>
-        <translation>Würfelzeichnung</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -295,6 +280,21 @@
     <message>
         <source>S&amp;lower</source>
         <translation>&amp;Langsamer</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::frmMain</name>
+    <message>
+        <source>3D Cube Rotation</source>
+        <translation>3D-Würfeldrehung</translation>
+    </message>
+    <message>
+        <source>Visible faces</source>
+        <translation>Sichtbare Flächen</translation>
+    </message>
+    <message>
+        <source>Cube drawing</source>
+        <translation>Würfelzeichnung</translation>
     </message>
 </context>
 </TS>

@@ -9,10 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <string_view>
 #include <utility>
 
 #include "Accessibility.h"
 #include "MenuItems.h"
+#include "Menus.h"
 #include "PictureDescription.h"
 #include "PngIcon.h"
 #include "QtSettingsStore.h"
@@ -40,7 +42,7 @@ std::string shown(const Text& text) {
                 text.args);
 }
 
-// An option's caption in the person's language.
+// A menu's caption in the person's language.
 QString shownCaption(const char* english) {
     return QCoreApplication::translate(kTextContext, english);
 }
@@ -87,77 +89,88 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
 
 frmMain::~frmMain() = default;
 
-void frmMain::buildMenus() {
-    QMenuBar& bar = *menuBar();
-
-    mnuFile = addTitle(bar, "mnuFile", tr("&File"));
-    mnuExit = addCommand(*mnuFile, "mnuExit", tr("E&xit"), &frmMain::mnuExit_Click);
-
-    mnuActions = addTitle(bar, "mnuActions", tr("&Actions"));
-    mnuStart = addCommand(*mnuActions, "mnuStart", tr("&Start"), &frmMain::mnuStart_Click);
-    mnuStop = addCommand(*mnuActions, "mnuStop", tr("St&op"), &frmMain::mnuStop_Click);
-    mnuStep = addCommand(*mnuActions, "mnuStep", tr("Ste&p"), &frmMain::mnuStep_Click);
-    mnuReverse = addCommand(*mnuActions, "mnuReverse", tr("Re&verse"), &frmMain::mnuReverse_Click);
-    mnuReset = addCommand(*mnuActions, "mnuReset", tr("&Reset"), &frmMain::mnuReset_Click);
-
-    mnuOptions = addTitle(bar, "mnuOptions", tr("&Options"));
-    addOptionItems(*mnuOptions, OptionMenu::Options);
-    mnuAngle = addCommand(*mnuOptions, "mnuAngle", tr("A&ngle of Rotation (.05)"),
-                          &frmMain::mnuAngle_Click);
-    mnuPoint =
-        addCommand(*mnuOptions, "mnuPoint", tr("&Point of View (5000)"), &frmMain::mnuPoint_Click);
-    mnuSpeed = addCommand(*mnuOptions, "mnuSpeed", tr("Rotation &Interval (50)"),
-                          &frmMain::mnuSpeed_Click);
-    addSeparator(*mnuOptions, "mnuSep02");
-    mnuSlower = addCommand(*mnuOptions, "mnuSlower", tr("&Slower"), &frmMain::mnuSlower_Click);
-    mnuFaster = addCommand(*mnuOptions, "mnuFaster", tr("&Faster"), &frmMain::mnuFaster_Click);
-
-    mnuRendering = addTitle(bar, "mnuRendering", tr("&Rendering"));
-    addOptionItems(*mnuRendering, OptionMenu::Rendering);
-    addSeparator(*mnuRendering, "mnuSep01");
-    mnuAll = addCommand(*mnuRendering, "mnuAll", tr("&All"), &frmMain::mnuAll_Click);
-    mnuNone = addCommand(*mnuRendering, "mnuNone", tr("&None"), &frmMain::mnuNone_Click);
-
-    mnuHelp = addTitle(bar, "mnuHelp", tr("&Help"));
-    mnuWebSite = addCommand(*mnuHelp, "mnuWebSite", tr("&Web Site"), &frmMain::mnuWebSite_Click);
-
-    // The context menu: a menu of the window that never shows in the bar.
-    // It belongs to the drawing area, whose accessible children it joins while open.
-    mnuPopUp = new QMenu(QStringLiteral("PopUp"), PictureBox1);
-    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    mnuPopUp->menuAction()->setVisible(false);
-    mnuPopUpStart = addCommand(*mnuPopUp, "mnuPopUpStart", tr("&Start"), &frmMain::mnuStart_Click);
-    mnuPopUpStop = addCommand(*mnuPopUp, "mnuPopUpStop", tr("S&top"), &frmMain::mnuStop_Click);
-    mnuPopUpAll =
-        addCommand(*mnuPopUp, "mnuPopUpAll", tr("&All Rendering"), &frmMain::mnuAll_Click);
-    mnuPopUpNone =
-        addCommand(*mnuPopUp, "mnuPopUpNone", tr("N&o Rendering"), &frmMain::mnuNone_Click);
-    mnuPopUpFaster =
-        addCommand(*mnuPopUp, "mnuPopUpFaster", tr("&Faster"), &frmMain::mnuFaster_Click);
-    mnuPopUpSlower =
-        addCommand(*mnuPopUp, "mnuPopUpSlower", tr("S&lower"), &frmMain::mnuSlower_Click);
-    addOptionItems(*mnuPopUp, OptionMenu::PopUp);
+// The handler of each command; the context menu's items share the bar's.
+frmMain::Click frmMain::clickOf(Command c) {
+    switch (c) {
+        case Command::Exit:
+            return &frmMain::mnuExit_Click;
+        case Command::Start:
+            return &frmMain::mnuStart_Click;
+        case Command::Stop:
+            return &frmMain::mnuStop_Click;
+        case Command::Step:
+            return &frmMain::mnuStep_Click;
+        case Command::Reverse:
+            return &frmMain::mnuReverse_Click;
+        case Command::Reset:
+            return &frmMain::mnuReset_Click;
+        case Command::Angle:
+            return &frmMain::mnuAngle_Click;
+        case Command::Point:
+            return &frmMain::mnuPoint_Click;
+        case Command::Speed:
+            return &frmMain::mnuSpeed_Click;
+        case Command::Slower:
+            return &frmMain::mnuSlower_Click;
+        case Command::Faster:
+            return &frmMain::mnuFaster_Click;
+        case Command::All:
+            return &frmMain::mnuAll_Click;
+        case Command::None:
+            return &frmMain::mnuNone_Click;
+        case Command::WebSite:
+            return &frmMain::mnuWebSite_Click;
+    }
+    return &frmMain::mnuExit_Click;
 }
 
-void frmMain::addOptionItems(QMenu& menu, OptionMenu which) {
-    for (const Option& o : kOptions) {
-        if (o.menu == which) {
-            QAction* item = addItem(menu, o.itemName, shownCaption(o.caption),
-                                    model_.checked(o.mark) ? Check::Marked : Check::Clear);
-            // The model holds the mark: a flip of the item, by a person or by
-            // setChecked, is the model's, and the item then follows it.
-            connect(item, &QAction::toggled, this,
-                    [this, m = o.mark](bool on) { model_.setMark(m, on); });
-            optionItems_[indexOf(o.mark)] = item;
+void frmMain::buildMenus() {
+    // The table's menuBar(), not the window's, which this one hides.
+    for (const MenuTitle& t : zentrel::menuBar()) {
+        addEntries(*addTitle(*menuBar(), t.name, shownCaption(t.caption)), t);
+    }
+    // The context menu belongs to the drawing area, whose accessible children
+    // it joins while open.
+    const MenuTitle popUp = popUpMenu();
+    mnuPopUp = new QMenu(QString::fromUtf8(popUp.caption), PictureBox1);
+    mnuPopUp->setObjectName(QString::fromUtf8(popUp.name));
+    mnuPopUp->menuAction()->setVisible(false);
+    addEntries(*mnuPopUp, popUp);
+}
+
+void frmMain::addEntries(QMenu& menu, const MenuTitle& title) {
+    for (const MenuEntry& e : title.entries) {
+        switch (e.kind) {
+            case MenuEntry::Kind::Command:
+                addCommand(menu, e);
+                break;
+            case MenuEntry::Kind::Option:
+                addOptionItem(menu, e);
+                break;
+            case MenuEntry::Kind::Separator:
+                addSeparator(menu, e.itemName);
+                break;
         }
     }
 }
 
-QAction* frmMain::addCommand(QMenu& menu, const char* name, const QString& caption,
-                             void (frmMain::*click)()) {
-    QAction* item = addItem(menu, name, caption);
-    connect(item, &QAction::triggered, this, click);
-    return item;
+void frmMain::addOptionItem(QMenu& menu, const MenuEntry& e) {
+    QAction* item = addItem(menu, e.itemName, shownCaption(e.caption),
+                            model_.checked(e.mark) ? Check::Marked : Check::Clear);
+    // The model holds the mark: a flip of the item, by a person or by
+    // setChecked, is the model's, and the item then follows it.
+    connect(item, &QAction::toggled, this, [this, m = e.mark](bool on) { model_.setMark(m, on); });
+    optionItems_[indexOf(e.mark)] = item;
+}
+
+void frmMain::addCommand(QMenu& menu, const MenuEntry& e) {
+    QAction* item = addItem(menu, e.itemName, shownCaption(e.caption));
+    connect(item, &QAction::triggered, this, clickOf(e.command));
+    // Only the item whose caption its command rewrites is looked up again.
+    const char* rewritten = captionItemOf(e.command);
+    if (rewritten && std::string_view(rewritten) == e.itemName) {
+        captionItems_.emplace(e.itemName, item);
+    }
 }
 
 // The option items need no handler of their own: the model's mark follows
@@ -301,9 +314,9 @@ void frmMain::tell(const Text& message) {
     forms_->msgBox(shown(message));
 }
 
-void frmMain::setCaption(QAction* item, const std::optional<Text>& caption) {
+void frmMain::setCaption(Command c, const std::optional<Text>& caption) {
     if (caption) {
-        item->setText(qs(shown(*caption)));
+        captionItems_.at(captionItemOf(c))->setText(qs(shown(*caption)));
     }
 }
 
@@ -313,14 +326,14 @@ void frmMain::mnuFaces_Click() {
     txtFaces->setVisible(model_.faceListShown());
 }
 
-void frmMain::askFor(Dialog d, QAction* item) {
+void frmMain::askFor(Command c, Dialog d) {
     const Question q = model_.question(d);
     const Answer a =
         model_.answer(d, forms_->inputBox(shown(q.prompt), shown(q.title), q.proposed));
     if (a.message) {
         tell(*a.message);
     }
-    setCaption(item, a.caption);
+    setCaption(c, a.caption);
 }
 
 // The address is handed to the desktop as a URL, never as a command line.

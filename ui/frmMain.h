@@ -10,12 +10,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "AnimationTimer.h"
 #include "FormServices.h"
 #include "Marks.h"
+#include "Menus.h"
 #include "OuterBounds.h"
 #include "PictureBox.h"
 #include "Scene.h"
@@ -99,18 +101,19 @@ class frmMain : public QMainWindow, private WindowFront {
     void mnuReverse_Click() { model_.mnuReverse_Click(); }
     void mnuReset_Click() { model_.mnuReset_Click(PictureBox1->Width()); }
     void mnuFaces_Click();
-    void mnuAngle_Click() { askFor(Dialog::Angle, mnuAngle); }
-    void mnuPoint_Click() { askFor(Dialog::Point, mnuPoint); }
-    void mnuSpeed_Click() { askFor(Dialog::Speed, mnuSpeed); }
-    void mnuSlower_Click() { setCaption(mnuSpeed, model_.mnuSlower_Click()); }
-    void mnuFaster_Click() { setCaption(mnuSpeed, model_.mnuFaster_Click()); }
+    void mnuAngle_Click() { askFor(Command::Angle, Dialog::Angle); }
+    void mnuPoint_Click() { askFor(Command::Point, Dialog::Point); }
+    void mnuSpeed_Click() { askFor(Command::Speed, Dialog::Speed); }
+    void mnuSlower_Click() { setCaption(Command::Slower, model_.mnuSlower_Click()); }
+    void mnuFaster_Click() { setCaption(Command::Faster, model_.mnuFaster_Click()); }
     void mnuAll_Click() { model_.mnuAll_Click(); }
     void mnuNone_Click() { model_.mnuNone_Click(); }
     void mnuWebSite_Click();
     void Timer1_Timer() { model_.Timer1_Timer(); }
     void PipeLine() { model_.PipeLine(); }
-    void askFor(Dialog d, QAction* item);
-    void setCaption(QAction* item, const std::optional<Text>& caption);
+    void askFor(Command c, Dialog d);
+    // The item whose caption the command rewrites takes the new caption.
+    void setCaption(Command c, const std::optional<Text>& caption);
     void tell(const Text& message);
 
     // The mouse.
@@ -126,10 +129,12 @@ class frmMain : public QMainWindow, private WindowFront {
     void PopupMenu(QMenu& menu, const QPoint& at);
 
     // Construction.
+    using Click = void (frmMain::*)();
+    static Click clickOf(Command c);
     void buildMenus();
-    void addOptionItems(QMenu& menu, OptionMenu which);
-    QAction* addCommand(QMenu& menu, const char* name, const QString& caption,
-                        void (frmMain::*click)());
+    void addEntries(QMenu& menu, const MenuTitle& title);
+    void addOptionItem(QMenu& menu, const MenuEntry& e);
+    void addCommand(QMenu& menu, const MenuEntry& e);
     void connectCommands();
     QAction* optionItem(Mark m) const { return optionItems_[indexOf(m)]; }
 
@@ -144,32 +149,9 @@ class frmMain : public QMainWindow, private WindowFront {
     OuterBounds bounds_;
     WindowModel model_;
 
-    QMenu* mnuFile = nullptr;
-    QAction* mnuExit = nullptr;
-    QMenu* mnuActions = nullptr;
-    QAction* mnuStart = nullptr;
-    QAction* mnuStop = nullptr;
-    QAction* mnuStep = nullptr;
-    QAction* mnuReverse = nullptr;
-    QAction* mnuReset = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuAngle = nullptr;
-    QAction* mnuPoint = nullptr;
-    QAction* mnuSpeed = nullptr;
-    QAction* mnuSlower = nullptr;
-    QAction* mnuFaster = nullptr;
-    QMenu* mnuRendering = nullptr;
-    QAction* mnuAll = nullptr;
-    QAction* mnuNone = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuWebSite = nullptr;
     QMenu* mnuPopUp = nullptr;
-    QAction* mnuPopUpStart = nullptr;
-    QAction* mnuPopUpStop = nullptr;
-    QAction* mnuPopUpAll = nullptr;
-    QAction* mnuPopUpNone = nullptr;
-    QAction* mnuPopUpFaster = nullptr;
-    QAction* mnuPopUpSlower = nullptr;
+    // The items whose captions a command rewrites, by object name.
+    std::map<std::string, QAction*, std::less<>> captionItems_;
     // The option marks' items, by mark; each sits in the menu its row names
     // and shows the model's mark.
     std::array<QAction*, kMarkCount> optionItems_{};

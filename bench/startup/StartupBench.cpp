@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "Menus.h"
 #include "PictureBox.h"
 #include "QtSettingsStore.h"
 #include "StartUp.h"
@@ -90,8 +91,8 @@ int plainChild(int argc, char* argv[], Plain kind, QSize size) {
     QMainWindow window;
     window.resize(size);
     if (kind != Plain::Bare) {
-        for (const char* title : {"&File", "&Actions", "&Options", "&Rendering", "&Help"}) {
-            window.menuBar()->addMenu(QString::fromUtf8(title));
+        for (const zentrel::MenuTitle& title : zentrel::menuBar()) {
+            window.menuBar()->addMenu(QString::fromUtf8(title.caption));
         }
     }
     auto* central = new QWidget(&window);

@@ -44,29 +44,29 @@ function menuTree(page) {
 const kMenuBar = [
     ['mnuFile', '&File', [['mnuExit', 'E&xit', 'plain']]],
     ['mnuActions', '&Actions', [
-        ['mnuStart', 'Start', 'plain'], ['mnuStop', 'Stop', 'plain'], ['mnuStep', 'Step', 'plain'],
-        ['mnuReverse', 'Reverse', 'plain'], ['mnuReset', 'Reset', 'plain']]],
+        ['mnuStart', '&Start', 'plain'], ['mnuStop', 'St&op', 'plain'], ['mnuStep', 'Ste&p', 'plain'],
+        ['mnuReverse', 'Re&verse', 'plain'], ['mnuReset', '&Reset', 'plain']]],
     ['mnuOptions', '&Options', [
         ['mnuAllowMouse', '&Allow Rotation by Mouse', 'clear'],
         ['mnuRotateX', 'Rotate about &X Axis', 'marked'],
         ['mnuRotateY', 'Rotate about &Y Axis', 'marked'],
         ['mnuRotateZ', 'Rotate about &Z Axis', 'marked'],
         ['mnuFaces', '&List Visible Faces', 'clear'],
-        ['mnuAngle', 'Angle of Rotation (.05)', 'plain'],
-        ['mnuPoint', 'Point of View (5000)', 'plain'],
-        ['mnuSpeed', 'Rotation Interval (50)', 'plain'],
+        ['mnuAngle', 'A&ngle of Rotation (.05)', 'plain'],
+        ['mnuPoint', '&Point of View (5000)', 'plain'],
+        ['mnuSpeed', 'Rotation &Interval (50)', 'plain'],
         ['mnuSep02', 'separator'],
-        ['mnuSlower', 'Slower', 'plain'], ['mnuFaster', 'Faster', 'plain']]],
+        ['mnuSlower', '&Slower', 'plain'], ['mnuFaster', '&Faster', 'plain']]],
     ['mnuRendering', '&Rendering', [
         ['mnuShade', '&Shade', 'clear'], ['mnuPainter', "&Painter's Algorithm", 'clear'],
         ['mnuBackFace', '&Backface Culling', 'clear'], ['mnuProjection', 'P&rojection', 'clear'],
-        ['mnuSep01', 'separator'], ['mnuAll', 'All', 'plain'], ['mnuNone', 'None', 'plain']]],
-    ['mnuHelp', '&Help', [['mnuWebSite', 'Web Site', 'plain']]],
+        ['mnuSep01', 'separator'], ['mnuAll', '&All', 'plain'], ['mnuNone', '&None', 'plain']]],
+    ['mnuHelp', '&Help', [['mnuWebSite', '&Web Site', 'plain']]],
 ];
 const kPopUp = [
-    ['mnuPopUpStart', 'Start', 'plain'], ['mnuPopUpStop', 'Stop', 'plain'],
-    ['mnuPopUpAll', 'All Rendering', 'plain'], ['mnuPopUpNone', 'No Rendering', 'plain'],
-    ['mnuPopUpFaster', 'Faster', 'plain'], ['mnuPopUpSlower', 'Slower', 'plain'],
+    ['mnuPopUpStart', '&Start', 'plain'], ['mnuPopUpStop', 'S&top', 'plain'],
+    ['mnuPopUpAll', '&All Rendering', 'plain'], ['mnuPopUpNone', 'N&o Rendering', 'plain'],
+    ['mnuPopUpFaster', '&Faster', 'plain'], ['mnuPopUpSlower', 'S&lower', 'plain'],
     ['mnuAPI', '&non-API FloodFill', 'clear'],
 ];
 
