@@ -70,15 +70,6 @@ struct AllMarks : Marks {
     }
 };
 
-// Takes every call and draws nothing: used to turn the scene and to learn
-// which segments a frame draws.
-test::RecordingSurface recorder() {
-    test::RecordingSurface r;
-    r.twipsX = kTwipsPerPixel;
-    r.twipsY = kTwipsPerPixel;
-    return r;
-}
-
 // The segments of one frame, in pixels, and their colours.
 struct FrameLines {
     std::vector<QLineF> lines;
@@ -88,7 +79,7 @@ struct FrameLines {
 // As the window sets it up for the picture's width; then turned about all
 // three axes.
 Scene turnedScene(Size size) {
-    test::RecordingSurface turns = recorder();
+    test::RecordingSurface turns(kTwipsPerPixel, kTwipsPerPixel);  // records, draws nothing
     WindowFront quiet;
     WindowModel window(turns, quiet);
     window.setUp(single(double{kTwipsPerPixel} * size.w));
@@ -105,7 +96,7 @@ Scene turnedScene(Size size) {
 FrameLines recordFrame(Size size, Fill fill) {
     Scene s = turnedScene(size);
     AllMarks marks(fill);
-    test::RecordingSurface frameCalls = recorder();
+    test::RecordingSurface frameCalls(kTwipsPerPixel, kTwipsPerPixel);
     Frame frame(s, marks, frameCalls);
     frame.PipeLine();
     FrameLines out;

@@ -47,7 +47,7 @@ float signedHalfEdge(int sign, float L) {
 
 }  // namespace
 
-void Initialize(Scene& s, const float& L) {
+void Initialize(Scene& s, float L) {
     s.DeltaTheta = 0.02f;
     s.POV = 5000;
     for (int k = kFirstCorner; k <= kLastCorner; ++k) {
@@ -78,7 +78,7 @@ namespace {
 // a' = a c - b s and b' = b c + a s, both from the old values, each rounded
 // once. Sine and cosine are taken afresh for every corner; the angle does not
 // change during a call, so every corner turns by the same rotation.
-void turnCorners(Scene& s, const float& Angle, float Point3D::*a, float Point3D::*b) {
+void turnCorners(Scene& s, float Angle, float Point3D::*a, float Point3D::*b) {
     for (int k = kFirstCorner; k <= kLastCorner; ++k) {
         Point3D& p = s.Points[k];
         const double c = std::cos(double{Angle});
@@ -92,17 +92,17 @@ void turnCorners(Scene& s, const float& Angle, float Point3D::*a, float Point3D:
 }  // namespace
 
 // y = y c - z s, z = z c + y s: +y turns toward +z.
-void RotateCoordinatesX(Scene& s, const float& Angle) {
+void RotateCoordinatesX(Scene& s, float Angle) {
     turnCorners(s, Angle, &Point3D::y, &Point3D::z);
 }
 
 // z = z c - x s, x = x c + z s: +z turns toward +x.
-void RotateCoordinatesY(Scene& s, const float& Angle) {
+void RotateCoordinatesY(Scene& s, float Angle) {
     turnCorners(s, Angle, &Point3D::z, &Point3D::x);
 }
 
 // x = x c - y s, y = y c + x s: +x turns toward +y.
-void RotateCoordinatesZ(Scene& s, const float& Angle) {
+void RotateCoordinatesZ(Scene& s, float Angle) {
     turnCorners(s, Angle, &Point3D::x, &Point3D::y);
 }
 

@@ -81,7 +81,7 @@ struct Scene {
 // corner slots 1-8 and face slots 1-12, and sets DeltaTheta to 0.02 and POV to
 // 5000. Leaves xp, yp, Points(0), zDepth, dot, Faces(0), Center and the mouse
 // state alone. The caller (the window) then sets its timer to kInitialInterval.
-void Initialize(Scene& s, const float& L);
+void Initialize(Scene& s, float L);
 
 // The half edge of the cube that fits a drawing area of the given width (in
 // twips): a fifth of the width, so the cube's edge is 0.4 of it.
@@ -95,9 +95,9 @@ void FitToDrawingArea(Scene& s, float areaWidth);
 
 // Turn corners 1-8 in place about one axis by Angle radians (right-handed).
 // Sine and cosine are taken in double; each new coordinate is rounded once.
-void RotateCoordinatesX(Scene& s, const float& Angle);
-void RotateCoordinatesY(Scene& s, const float& Angle);
-void RotateCoordinatesZ(Scene& s, const float& Angle);
+void RotateCoordinatesX(Scene& s, float Angle);
+void RotateCoordinatesY(Scene& s, float Angle);
+void RotateCoordinatesZ(Scene& s, float Angle);
 
 // The projection rule shared by every reader: v * POV / (z + POV) + Center,
 // evaluated in that order in double and rounded once. With z + POV = 0 the

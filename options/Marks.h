@@ -29,7 +29,10 @@ enum class Mark {
     Painter,
     BackFace,
     Projection,
-    API,  // fill by the fan of lines instead of the flood fill
+    // Marked: faces are filled by the program's own fan of lines instead of the
+    // flood fill. The name is the item's, mnuAPI, whose caption reads "non-API
+    // FloodFill": it means the fan, not the drawing library's fill.
+    API,
 };
 
 // The options as they are at a given moment. The frame asks for each mark just

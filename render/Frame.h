@@ -27,7 +27,11 @@ class Frame {
     // complete when it returns.
     void DrawCube();
     void DrawLine(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& iColor);
+    // The fan of 200 lines from p1 to the side p2-p3, drawn by the program
+    // itself: the fill of the Mark::API option.
     void FillTriangle(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& p3);
+    // The flood fill, seeded at the face's centroid: the "API" of the name is
+    // the drawing library's fill it calls, used while Mark::API is clear.
     void FillTriangleAPI(const std::int32_t& p1, const std::int32_t& p2, const std::int32_t& p3);
 
     // The slots drawn by the last DrawCube, each followed by one space ("1 2 3 ").

@@ -19,7 +19,8 @@ QImage makePicture(int widthPx, int heightPx) {
 }  // namespace
 
 ImageSurface::ImageSurface(int widthPx, int heightPx, float twipsPerPixelX, float twipsPerPixelY)
-    : image_(makePicture(widthPx, heightPx)),
+    : SurfaceDecorator(pixels_),
+      image_(makePicture(widthPx, heightPx)),
       pixels_(viewOf(image_), twipsPerPixelX, twipsPerPixelY) {}
 
 // Non-const bits() is where QImage copies pixels it shares with a copy, so it
@@ -61,26 +62,6 @@ QPaintDevice& ImageSurface::paintDevice() {
     ownPixels();
     pixels_.touchAll();
     return image_;
-}
-
-void ImageSurface::EndFrame() {
-    ownPixels();
-    pixels_.EndFrame();
-}
-
-void ImageSurface::Cls() {
-    ownPixels();
-    pixels_.Cls();
-}
-
-void ImageSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t color) {
-    ownPixels();
-    pixels_.Line(X1, Y1, X2, Y2, color);
-}
-
-void ImageSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) {
-    ownPixels();
-    pixels_.FloodFill(x, y, borderColor);
 }
 
 }  // namespace zentrel

@@ -1,6 +1,8 @@
 // The drawing surface over a retained raster picture (a QImage in device
 // pixels, Format_RGB32): the pixel surface drawing straight on the image's
-// pixels, and the image for the window to show and paint on.
+// pixels, and the image for the window to show and paint on. Every drawing
+// call is passed on to the pixel surface, after the image's pixels are made
+// its own again.
 #pragma once
 
 #include <QImage>
@@ -14,7 +16,7 @@
 
 namespace zentrel {
 
-class ImageSurface : public DrawingSurface {
+class ImageSurface : public SurfaceDecorator {
   public:
     // A negative or zero size gives an empty picture on which every operation
     // does nothing. Twips per pixel are those of the picture's own pixels.
@@ -38,22 +40,15 @@ class ImageSurface : public DrawingSurface {
     // The box of every pixel that may have changed since the last call: what
     // was cleared and what was drawn. A resize counts as the whole picture.
     QRect takeChanged() { return rectOf(pixels_.takeChanged()); }
-    int widthPx() const { return image_.width(); }
-    int heightPx() const { return image_.height(); }
 
     // A blue-green-red design colour as this picture's pixel value.
     static QRgb toRgb(std::int32_t bgr) { return pixelValue(bgr, kFormat); }
     // Light neutral grey: never the edge colour, never the fill colour.
     static QRgb background() { return toRgb(kBackgroundColor); }
 
-    void Cls() override;
-    void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override;
-    void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override;
-    void EndFrame() override;
-    float TwipsPerPixelX() const override { return pixels_.TwipsPerPixelX(); }
-    float TwipsPerPixelY() const override { return pixels_.TwipsPerPixelY(); }
-
   private:
+    void beforeDrawing() override { ownPixels(); }
+
     // QImage::Format_RGB32 holds 0xFFRRGGBB words.
     static constexpr PixelFormat kFormat = PixelFormat::Xrgb32;
 

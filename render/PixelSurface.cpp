@@ -223,4 +223,20 @@ void PixelSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t border
     touch(fill_.fill(view_, x, y, border, pixelOf(kFillColor)));
 }
 
+// Drawn at once, after the segments held back, so that what was drawn first
+// stays underneath.
+void PixelSurface::Span(int y, int x0, int x1, std::int32_t color) {
+    if (view_.isEmpty() || y < 0 || y >= view_.height) {
+        return;
+    }
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, view_.width - 1);
+    if (x0 > x1) {
+        return;
+    }
+    lines_.finish(view_);
+    touch(PixelBox{x0, y, x1, y});
+    fillPixels(view_.row(y), x0, x1 + 1, pixelOf(color));
+}
+
 }  // namespace zentrel

@@ -49,9 +49,12 @@ class PixelSurface : public DrawingSurface {
     void Cls() override;
     void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override;
     void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override;
+    void Span(int y, int x0, int x1, std::int32_t color) override;
     void EndFrame() override;
     float TwipsPerPixelX() const override { return twipsPerPixelX_; }
     float TwipsPerPixelY() const override { return twipsPerPixelY_; }
+    int widthPx() const override { return view_.isEmpty() ? 0 : view_.width; }
+    int heightPx() const override { return view_.isEmpty() ? 0 : view_.height; }
 
   private:
     void clearAll();

@@ -462,9 +462,7 @@ TEST(FillTriangleAPI, SeedsTheFillAtTheCentroidPixel) {
         Scene s = triangles({{c.a, c.b, c.c}}, c.Center, c.POV);
         TestMarks marks{Mark::BackFace, Mark::Shade};
         marks.set(Mark::Projection, c.projection);
-        RecordingSurface r;
-        r.twipsX = c.twipsX;
-        r.twipsY = c.twipsY;
+        RecordingSurface r(c.twipsX, c.twipsY);
         Frame frame(s, marks, r);
         frame.DrawCube();
         const auto fills = r.fills();

@@ -46,9 +46,11 @@ TEST(ImageSurface, EmptySizesGiveAPictureOnWhichNothingHappens) {
         s.Cls();
         s.Line(0, 0, 100, 100, kEdgeColor);
         s.FloodFill(0, 0, kEdgeColor);
+        s.Span(0, 0, 3, kEdgeColor);
         s.resize(size[1], size[0]);
         s.Line(0, 0, 100, 100, kEdgeColor);
         s.FloodFill(0, 0, kEdgeColor);
+        s.Span(0, 0, 3, kEdgeColor);
     }
 }
 
@@ -59,10 +61,13 @@ TEST(ImageSurface, ResizeKeepsThePictureAtTopLeftAndAddsBackground) {
     s.Line(2, 0, 2, 1, kFillColor);  // steep, so possibly held back until the resize
     s.resize(5, 3);
     EXPECT_EQ(pictureOf(s), (Picture{"BBR..", "R.R..", "....."}));
+    EXPECT_EQ(s.widthPx(), 5);
+    EXPECT_EQ(s.heightPx(), 3);
     s.resize(2, 1);
     EXPECT_EQ(pictureOf(s), (Picture{"BB"}));
     s.resize(0, 4);
     EXPECT_TRUE(s.image().isNull());
+    EXPECT_EQ(s.widthPx(), 0);
     s.resize(2, 2);
     EXPECT_EQ(pictureOf(s), (Picture{"..", ".."}));
 }
@@ -100,6 +105,7 @@ TEST(ImageSurface, ACopyTakenBetweenFramesKeepsItsPixels) {
     const std::pair<const char*, std::function<void(ImageSurface&)>> calls[] = {
         {"Line", [](ImageSurface& s) { s.Line(0, 1, 2, 1, kFillColor); }},
         {"FloodFill", [](ImageSurface& s) { s.FloodFill(0, 1, kEdgeColor); }},
+        {"Span", [](ImageSurface& s) { s.Span(1, 0, 2, kFillColor); }},
         {"Cls", [](ImageSurface& s) { s.Cls(); }},
     };
     for (const auto& [name, call] : calls) {

@@ -1,6 +1,7 @@
 // The pixel surface over plain memory, without Qt: clearing, the twips to
-// pixel mapping, line shapes and clipping, the flood fill, and the pixel
-// formats. Pictures are drawn by hand: 'B' blue, 'R' red, '.' background.
+// pixel mapping, line shapes and clipping, the flood fill, rows of pixels, the
+// pixel formats, and a decorator passing calls on. Pictures are drawn by hand: 'B' blue, 'R' red,
+// '.' background.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +26,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST(PixelSurface, ClsClearsEverythingToBackground) {
     PlainSurface s(4, 3, 1, 1);
+    EXPECT_EQ(s.widthPx(), 4);
+    EXPECT_EQ(s.heightPx(), 3);
     s.Line(0, 0, 3, 2, kEdgeColor);
     s.FloodFill(3, 0, kEdgeColor);
     s.Cls();
@@ -323,6 +326,67 @@ TEST(PixelSurfaceFloodFill, EveryFillStartsAfreshAcrossManyFills) {
 
 // The colours by the formats' definitions: a word 0xFFRRGGBB, or the bytes
 // red, green, blue, alpha in memory.
+TEST(PixelSurfaceSpan, SetsItsPixelsBothEndsIncludedAndLeavesOutWhatIsOffThePicture) {
+    const struct {
+        int y, x0, x1;
+        Picture picture;
+    } cases[] = {
+        {0, 1, 3, {".RRR.", ".....", "....."}},
+        {1, 2, 2, {".....", "..R..", "....."}},
+        {2, -4, 1, {".....", ".....", "RR..."}},
+        {1, 3, 9, {".....", "...RR", "....."}},
+        {0, -1, 5, {"RRRRR", ".....", "....."}},
+        {0, 3, 1, {".....", ".....", "....."}},   // reversed: no pixels
+        {-1, 0, 4, {".....", ".....", "....."}},  // rows off the picture
+        {3, 0, 4, {".....", ".....", "....."}},
+        {1, 5, 7, {".....", ".....", "....."}},
+        {1, -3, -1, {".....", ".....", "....."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << ": " << c.x0 << " to " << c.x1);
+        PlainSurface s(5, 3, 15, 15);
+        s.Span(c.y, c.x0, c.x1, kFillColor);
+        EXPECT_EQ(pictureOf(s), c.picture);
+    }
+}
+
+// A steep segment may be held back; a row drawn after it must still cover it.
+TEST(PixelSurfaceSpan, CoversWhatWasDrawnBeforeItAndIsCoveredByWhatComesAfter) {
+    PlainSurface s(5, 3, 1, 1);
+    s.Line(2, 0, 2, 2, kEdgeColor);
+    s.Span(1, 0, 4, kFillColor);
+    s.Line(4, 0, 4, 2, kEdgeColor);
+    s.EndFrame();
+    EXPECT_EQ(pictureOf(s), (Picture{"..B.B", "RRRRB", "..B.B"}));
+    EXPECT_EQ(s.touched(), (PixelBox{0, 0, 4, 2}));
+    s.Cls();
+    EXPECT_EQ(pictureOf(s), (Picture{".....", ".....", "....."}));
+}
+
+// Passes every call on, counting the calls that draw.
+struct CountingDecorator : SurfaceDecorator {
+    int drawingCalls = 0;
+    using SurfaceDecorator::SurfaceDecorator;
+    void beforeDrawing() override { ++drawingCalls; }
+};
+
+TEST(SurfaceDecorator, PassesEveryCallOnAndAnswersWithTheInnerSurface) {
+    PlainSurface inner(4, 3, 2, 3);
+    CountingDecorator d(inner);
+    EXPECT_EQ(d.widthPx(), 4);
+    EXPECT_EQ(d.heightPx(), 3);
+    EXPECT_EQ(d.TwipsPerPixelX(), 2);
+    EXPECT_EQ(d.TwipsPerPixelY(), 3);
+    d.Span(0, 0, 3, kFillColor);
+    d.Cls();
+    d.Line(0, 3, 6, 3, kEdgeColor);  // twips: pixels (0, 1) to (3, 1)
+    d.FloodFill(0, 2, kEdgeColor);
+    d.Span(0, 2, 3, kEdgeColor);
+    d.EndFrame();
+    EXPECT_EQ(pictureOf(inner), (Picture{"..BB", "BBBB", "RRRR"}));
+    EXPECT_EQ(d.drawingCalls, 6);
+}
+
 TEST(PixelFormats, BlueGreenRedValuesBecomePixelsOfEachFormat) {
     struct Case {
         std::int32_t bgr;
@@ -393,9 +457,12 @@ TEST(PixelSurface, AnEmptyViewDrawsNothing) {
     const PixelView views[] = {{}, {nullptr, 4, 4, 4}, {&pixel, 1, 0, 1}, {&pixel, 1, 1, -1}};
     for (const PixelView& view : views) {
         PixelSurface s(view, 1, 1);
+        EXPECT_EQ(s.widthPx(), 0);
+        EXPECT_EQ(s.heightPx(), 0);
         s.Cls();
         s.Line(0, 0, 3, 3, kEdgeColor);
         s.FloodFill(0, 0, kEdgeColor);
+        s.Span(0, 0, 3, kEdgeColor);
         s.touchAll();
         s.EndFrame();
         EXPECT_TRUE(s.touched().isEmpty());

@@ -15,37 +15,17 @@ void TestMarks::set(Mark m, bool value) {
 
 void RecordingSurface::Cls() {
     calls.push_back({Kind::Cls});
-    if (passOnTo_) {
-        passOnTo_->Cls();
-    }
+    SurfaceDecorator::Cls();
 }
 
 void RecordingSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t color) {
     calls.push_back({Kind::Line, X1, Y1, X2, Y2, 0, 0, color});
-    if (passOnTo_) {
-        passOnTo_->Line(X1, Y1, X2, Y2, color);
-    }
+    SurfaceDecorator::Line(X1, Y1, X2, Y2, color);
 }
 
 void RecordingSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) {
     calls.push_back({Kind::FloodFill, 0, 0, 0, 0, x, y, borderColor});
-    if (passOnTo_) {
-        passOnTo_->FloodFill(x, y, borderColor);
-    }
-}
-
-void RecordingSurface::EndFrame() {
-    if (passOnTo_) {
-        passOnTo_->EndFrame();
-    }
-}
-
-float RecordingSurface::TwipsPerPixelX() const {
-    return passOnTo_ ? passOnTo_->TwipsPerPixelX() : twipsX;
-}
-
-float RecordingSurface::TwipsPerPixelY() const {
-    return passOnTo_ ? passOnTo_->TwipsPerPixelY() : twipsY;
+    SurfaceDecorator::FloodFill(x, y, borderColor);
 }
 
 std::vector<RecordingSurface::Call> RecordingSurface::callsOf(Kind kind) const {

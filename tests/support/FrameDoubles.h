@@ -10,6 +10,7 @@
 
 #include "DrawingSurface.h"
 #include "Marks.h"
+#include "PixelSurface.h"
 
 namespace zentrel::test {
 
@@ -22,10 +23,17 @@ struct TestMarks : Marks {
     void set(Mark m, bool value);
 };
 
-// Records every call the frame makes, in order, with its exact arguments.
-// Given a surface to pass them on to, it also draws each call there, and
-// answers the twips per pixel that surface answers.
-struct RecordingSurface : DrawingSurface {
+// A picture of no pixels, at a given scale: every drawing call on it does nothing.
+struct NoPixels {
+    PixelSurface nowhere;
+    NoPixels(float twipsPerPixelX, float twipsPerPixelY)
+        : nowhere(PixelView{}, twipsPerPixelX, twipsPerPixelY) {}
+};
+
+// Records every call the frame makes, in order, with its exact arguments, and
+// passes it on: to the surface it is given, which also answers the twips per
+// pixel and the picture's size, or else to a picture of no pixels.
+struct RecordingSurface : private NoPixels, SurfaceDecorator {
     enum class Kind { Cls, Line, FloodFill };
     struct Call {
         Kind kind;
@@ -34,19 +42,16 @@ struct RecordingSurface : DrawingSurface {
         std::int32_t color = 0;                // Line colour or fill border
     };
 
-    RecordingSurface() = default;
-    explicit RecordingSurface(DrawingSurface& passOnTo) : passOnTo_(&passOnTo) {}
+    explicit RecordingSurface(float twipsPerPixelX = 1, float twipsPerPixelY = 1)
+        : NoPixels(twipsPerPixelX, twipsPerPixelY), SurfaceDecorator(nowhere) {}
+    explicit RecordingSurface(DrawingSurface& passOnTo)
+        : NoPixels(1, 1), SurfaceDecorator(passOnTo) {}
 
-    float twipsX = 1;  // answered when nothing is passed on
-    float twipsY = 1;
     std::vector<Call> calls;
 
     void Cls() override;
     void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override;
     void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override;
-    void EndFrame() override;
-    float TwipsPerPixelX() const override;
-    float TwipsPerPixelY() const override;
 
     std::vector<Call> lines() const { return callsOf(Kind::Line); }
     std::vector<Call> fills() const { return callsOf(Kind::FloodFill); }
@@ -55,9 +60,6 @@ struct RecordingSurface : DrawingSurface {
     // run), and of those the segments: what the picture shows now.
     std::vector<Call> callsSinceCls() const;
     std::vector<Call> linesSinceCls() const;
-
-  private:
-    DrawingSurface* passOnTo_ = nullptr;
 };
 
 }  // namespace zentrel::test

@@ -20,9 +20,9 @@
 #include <set>
 #include <string>
 
-#include "DrawingSurface.h"
 #include "Frame.h"
 #include "FrameDoubles.h"
+#include "PixelSurface.h"
 #include "Scene.h"
 
 namespace zentrel::test {
@@ -34,15 +34,6 @@ constexpr double kLastAngle = 1.0;
 constexpr int kFrames = 2500;
 // The drawing area of the window at its default size, in twips.
 constexpr float kAreaWidth = 4675;
-
-// The scan is about the scene: the picture is not drawn.
-struct NoPicture : DrawingSurface {
-    void Cls() override {}
-    void Line(float, float, float, float, std::int32_t) override {}
-    void FloodFill(std::int32_t, std::int32_t, std::int32_t) override {}
-    float TwipsPerPixelX() const override { return 15; }
-    float TwipsPerPixelY() const override { return 15; }
-};
 
 std::uint32_t bitsOf(float f) {
     std::uint32_t b;
@@ -85,7 +76,7 @@ std::uint64_t scanAngle(float angle) {
     Scene scene;
     FitToDrawingArea(scene, kAreaWidth);
     scene.DeltaTheta = angle;
-    NoPicture picture;
+    PixelSurface picture(PixelView{}, 15, 15);  // about the scene: a picture of no pixels
     Frame frame(scene, marks, picture);
     Fnv hash;
     for (int i = 0; i < kFrames; ++i) {

@@ -15,17 +15,17 @@ constexpr std::int32_t kSeedColour = 0x00C000;  // green, blue-green-red
 // Passes the program's drawing on, changing two things: each fan is drawn in
 // its triangle's own colour, and each flood fill becomes its start pixel,
 // drawn after everything else so that no later edge hides it.
-class MarkingSurface : public DrawingSurface {
+class MarkingSurface : public SurfaceDecorator {
   public:
     MarkingSurface(DrawingSurface& inner, const Scene& scene, const Marks& marks,
                    const PictureExtras& extras)
-        : inner_(inner), scene_(scene), marks_(marks), extras_(extras) {}
+        : SurfaceDecorator(inner), scene_(scene), marks_(marks), extras_(extras) {}
 
     void Cls() override {
         drawn_.clear();
         seeds_.clear();
         afterEdge_ = true;
-        inner_.Cls();
+        SurfaceDecorator::Cls();
     }
     void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override {
         if (drawn_.empty()) {
@@ -44,25 +44,21 @@ class MarkingSurface : public DrawingSurface {
                 color = faceColour(builtSlotOf(scene_.Faces[drawn_[face_]]));
             }
         }
-        inner_.Line(X1, Y1, X2, Y2, color);
+        SurfaceDecorator::Line(X1, Y1, X2, Y2, color);
     }
     void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override {
         if (extras_.seeds) {
             seeds_.push_back({x, y});
         } else {
-            inner_.FloodFill(x, y, borderColor);
+            SurfaceDecorator::FloodFill(x, y, borderColor);
         }
     }
     void EndFrame() override {
-        const float px = inner_.TwipsPerPixelX(), py = inner_.TwipsPerPixelY();
         for (const auto& [x, y] : seeds_) {
-            const float X = single(double{px} * x), Y = single(double{py} * y);
-            inner_.Line(X, Y, X, Y, kSeedColour);
+            SurfaceDecorator::Span(y, x, x, kSeedColour);
         }
-        inner_.EndFrame();
+        SurfaceDecorator::EndFrame();
     }
-    float TwipsPerPixelX() const override { return inner_.TwipsPerPixelX(); }
-    float TwipsPerPixelY() const override { return inner_.TwipsPerPixelY(); }
 
   private:
     std::vector<int> drawnSlots() const {
@@ -76,7 +72,6 @@ class MarkingSurface : public DrawingSurface {
         return list;
     }
 
-    DrawingSurface& inner_;
     const Scene& scene_;
     const Marks& marks_;
     const PictureExtras& extras_;
