@@ -78,6 +78,8 @@ std::string cullingGeometry(double L, double pov) {
     v.line(0, 0, 0, -L, "stroke=\"black\"");
     v.dot(-pov, 0);
     v.dot(0, 0);
+    v.dot(tz, ty);
+    v.label(tz, ty, -8, 16, "T", "end");
     v.label(-pov, 0, -6, 4, "eye E", "end");
     v.label(0, 0, 6, 14, "middle");
     v.label(0, -L * 0.6, 6, 4, fmt("L = %.0f", L));
@@ -89,8 +91,8 @@ std::string cullingGeometry(double L, double pov) {
                 "true limit",
                 L / pov));
     v.label(pz, -L, -12, -6, fmt("arcsin(L / POV) = %.2f degrees", alpha * kDegrees), "end");
-    v.label(-pov, -L, 8, 30, "faces turned into the shaded wedge are drawn,");
-    v.label(-pov, -L, 8, 44, "though the eye sees their inner side");
+    v.label(-pov, -L, 8, 30, "shaded: where the planes of faces turned between the two lie;");
+    v.label(-pov, -L, 8, 44, "such faces are drawn, though the eye sees their inner side");
     return v.finish();
 }
 

@@ -1,11 +1,16 @@
 #include "Exercises.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
+#include "FanFigures.h"
 #include "FaultFigures.h"
 #include "FigureTools.h"
 #include "Frame.h"
@@ -29,12 +34,51 @@ void setUpOfAWiderArea(std::ostream& out) {
     answer(out, "1.1", {num(s.Points[7].x), num(s.Center), num(s.POV)});
 }
 
+// How near the turned corners come to the fresh cube's corners after n frames,
+// in pixels: each corner to its own start when labelled, else to the nearest
+// start corner of any label.
+double cornersFromStart(const Scene& fresh, const Scene& turned, bool labelled) {
+    double worst = 0;
+    for (int k = 1; k <= 8; ++k) {
+        double nearest = distance(vecOf(turned.Points[k]), vecOf(fresh.Points[k]));
+        for (int j = 1; j <= 8 && !labelled; ++j) {
+            nearest = std::min(nearest, distance(vecOf(turned.Points[k]), vecOf(fresh.Points[j])));
+        }
+        worst = std::max(worst, nearest);
+    }
+    return worst / perPixel();
+}
+
+// The frame within [from, to] whose corners, labels ignored, come nearest the start.
+std::pair<int, double> nearestReturn(int from, int to) {
+    const Scene fresh = sceneForArea(312, 96);
+    Scene s = fresh;
+    const MarkSet turns = turnMarks();
+    ImageSurface nowhere(0, 0, perPixel(), perPixel());
+    Frame frame(s, turns, nowhere);
+    std::pair<int, double> best{0, 1e30};
+    for (int n = 1; n <= to; ++n) {
+        frame.PipeLine();
+        const double d = cornersFromStart(fresh, s, false);
+        if (n >= from && d < best.second) {
+            best = {n, d};
+        }
+    }
+    return best;
+}
+
 void periodFromTrace(std::ostream& out) {
     const Scene s = sceneForArea(312, 96);
     const double c = std::cos(double{s.DeltaTheta}), sn = std::sin(double{s.DeltaTheta});
     const double angle = std::acos((3 * c * c + sn * sn * sn - 1) / 2);
     const double period = 2 * std::numbers::pi / angle;
-    answer(out, "2.1", {fmt("%.2f", period), fmt("%.0f", std::ceil(period))});
+    // A third of a turn about an axis this near the cube's diagonal maps the
+    // cube nearly onto itself, with its corners' labels moved round.
+    const auto [third, thirdApart] = nearestReturn(40, 80);
+    const auto [twoThirds, twoThirdsApart] = nearestReturn(100, 140);
+    answer(out, "2.1",
+           {fmt("%.2f", period), fmt("%.0f", std::ceil(period)), std::to_string(third),
+            std::to_string(twoThirds), fmt("%.1f", std::max(thirdApart, twoThirdsApart))});
 }
 
 void cornerTwo(std::ostream& out) {
@@ -81,25 +125,43 @@ void segmentsOfFrame40(std::ostream& out) {
     for (int slot; list >> slot;) {
         ++drawn;
     }
-    answer(out, "6.1", {std::to_string(drawn), std::to_string(recorder.linesSinceCls().size())});
+    // A segment drawn twice (a side's diagonal, an edge two drawn sides share)
+    // has the same two ends, in one order or the other.
+    std::set<std::array<float, 4>> distinct;
+    for (const RecordingSurface::Call& c : recorder.linesSinceCls()) {
+        const bool forward = std::tie(c.x1, c.y1) < std::tie(c.x2, c.y2);
+        distinct.insert(forward ? std::array{c.x1, c.y1, c.x2, c.y2}
+                                : std::array{c.x2, c.y2, c.x1, c.y1});
+    }
+    answer(out, "6.1",
+           {std::to_string(drawn), std::to_string(recorder.linesSinceCls().size()),
+            std::to_string(distinct.size())});
 }
 
-// Lines t x 1.6 pixels apart leave 1 - 1 / (1.6 t) of a row empty once that
-// is positive, past t0 = 1 / 1.6; the triangle's area at t grows as 2t dt, so
-// the empty part is the integral of (1 - t0 / t) 2t from t0 to 1, (1 - t0)^2.
+// The program rounds each fan line's end to a whole pixel before drawing it,
+// so neighbouring ends are 1 or 2 pixels apart, not 1.6: a gap of 2 pixels
+// is 2t wide at the fraction t from the apex and opens a hole past t = 1/2.
 void fanGaps(std::ostream& out) {
-    const double spacing = 320.0 / 200;
-    const double t0 = 1 / spacing;
-    answer(out, "7.1", {fmt("%.3f", t0), fmt("%.1f", 100 * (1 - t0) * (1 - t0))});
+    const std::vector<int> gaps = fanSquareEndGaps();
+    const int widest = *std::max_element(gaps.begin(), gaps.end());
+    const long twos = std::count(gaps.begin(), gaps.end(), 2);
+    answer(out, "7.1",
+           {fmt("%.1f", 1.0 / widest), std::to_string(twos),
+            fmt("%.2f", 100 * predictedEmptyShare(gaps))});
 }
 
 // The first fill of frame 5 to start outside its slot's outline.
+// Three periods on, the same slot's start pixel is still outside, but blue.
 void redFlood(std::ostream& out) {
     for (const FillStart& f : fillStarts(5)) {
         if (f.outside > 0) {
+            double later = 0;
+            for (const FillStart& g : fillStarts(551)) {
+                later = g.slot == f.slot ? g.outside : later;
+            }
             answer(out, "8.1",
                    {fmt("slot %d", f.slot), fmt("(%d, %d)", f.x, f.y), fmt("%.2f", f.outside),
-                    fmt("%.4f", f.cosZ)});
+                    fmt("%.4f", f.cosZ), "187", "369", "551", fmt("%.2f", later)});
             return;
         }
     }
@@ -115,13 +177,17 @@ void nearSideCentre(std::ostream& out) {
     answer(out, "9.1", {num(centreZ), fmt("%.5f", double{centreZ} + pov)});
 }
 
+// One rounding errs evenly between -h and h: its typical size (standard
+// deviation) is h / sqrt 3, and N of them add up to sqrt N times that. A
+// corner's distance takes three coordinates, sqrt 3 times one's.
 void randomWalk(std::ostream& out) {
     const double roundings = 2e6;
     const double walk = std::sqrt(roundings);
     const double below = std::ldexp(1.0, -15), above = std::ldexp(1.0, -14);
+    const double typical = walk / std::sqrt(3.0);
     answer(out, "10.1",
-           {fmt("%.0f", walk), fmt("%.2f", walk * below), fmt("%.2f", walk * above),
-            fmt("%.0f", roundings * above)});
+           {fmt("%.0f", walk), fmt("%.3f", typical * below), fmt("%.3f", typical * above),
+            fmt("%.3f", walk * below), fmt("%.3f", walk * above), fmt("%.0f", roundings * above)});
 }
 
 // The guide writes minus signs as such; the figures, as hyphens.

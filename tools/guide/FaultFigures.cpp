@@ -151,15 +151,23 @@ void printMotion(std::ostream& out) {
     const Matrix m = product(rz, product(ry, rx));
     const double trace = m[0][0] + m[1][1] + m[2][2];
     const double angle = std::acos((trace - 1) / 2);
+    // The antisymmetric part of a rotation is 2 sin(angle) times the axis.
     Vec axis{m[2][1] - m[1][2], m[0][2] - m[2][0], m[1][0] - m[0][1]};
     const double len = lengthOf(axis);
+    const Vec rawAxis = axis;
     axis = {axis.x / len, axis.y / len, axis.z / len};
     out << "\n== one default frame Rz Ry Rx (step 0.02) as a single turn ==\n";
     out << fmt("trace = %.9f; 3c^2 + s^3 = %.9f\n", trace, 3 * c * c + sn * sn * sn);
     out << fmt("angle = acos((trace - 1) / 2) = %.6f rad = %.3f degrees\n", angle,
                angle * kDegrees);
+    out << fmt(
+        "(M32 - M23, M13 - M31, M21 - M12) = (%.6f, %.6f, %.6f), length %.6f = 2 sin "
+        "angle = %.6f\n",
+        rawAxis.x, rawAxis.y, rawAxis.z, len, 2 * std::sin(angle));
     out << fmt("axis = (%.3f, %.3f, %.3f)\n", axis.x, axis.y, axis.z);
-    out << fmt("period = 360 degrees / angle = %.2f frames\n", 2 * std::numbers::pi / angle);
+    out << fmt("period = 2 pi / angle = %.2f frames (360 / %.3f, the angle rounded, gives %.2f)\n",
+               2 * std::numbers::pi / angle, angle * 180 / std::numbers::pi,
+               360 / std::stod(fmt("%.3f", angle * 180 / std::numbers::pi)));
 }
 
 void printNearestCorner(std::ostream& out) {
@@ -276,9 +284,11 @@ void printNormalError(std::ostream& out) {
         }
     }
     out << "\n== n_z as computed against the exact n_z of the same corners, frames 1-2000 ==\n";
-    out << "largest |computed - exact| / |n|: " << fmt("%.2e", worst) << "\n";
+    out << "largest |computed - exact| / |n|: " << fmt("%.2e", worst) << " (" << fmt("%.4e", worst)
+        << ")\n";
+    // Divided unrounded: the rounded 1.43e-07 would give 6.5e+09.
     out << "viewing distance past which a face seen from outside can be culled, L / that: "
-        << fmt("%.1e", L / worst) << " twips\n";
+        << fmt("%.2e", L / worst) << " twips\n";
 }
 
 void printFloodFrames(std::ostream& out) {
@@ -328,11 +338,51 @@ std::string drawnAt(int frameNumber) {
     return frame.faceList();
 }
 
+long pixelsThatDiffer(const QImage& a, const QImage& b) {
+    long n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return n;
+}
+
+// Passes every call on to the picture and notes, at each fill, whether its
+// start pixel is already blue, as the fill itself will find it.
+struct SeedColours : DrawingSurface {
+    ImageSurface& picture;
+    std::vector<bool> blue;
+    std::vector<long> painted;
+
+    explicit SeedColours(ImageSurface& p) : picture(p) {}
+    void Cls() override {
+        blue.clear();  // a frame starts: only its own fills count
+        painted.clear();
+        picture.Cls();
+    }
+    void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override {
+        picture.Line(X1, Y1, X2, Y2, color);
+    }
+    void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override {
+        picture.EndFrame();  // the segments held back are drawn first, as the fill does
+        const QImage& image = picture.image();
+        blue.push_back(image.valid(x, y) && image.pixel(x, y) == ImageSurface::toRgb(kEdgeColor));
+        const QImage before = image.copy();
+        picture.FloodFill(x, y, borderColor);
+        painted.push_back(pixelsThatDiffer(before, picture.image()));
+    }
+    void EndFrame() override { picture.EndFrame(); }
+    float TwipsPerPixelX() const override { return picture.TwipsPerPixelX(); }
+    float TwipsPerPixelY() const override { return picture.TwipsPerPixelY(); }
+};
+
 std::vector<FillStart> fillStarts(int frameNumber) {
     Scene s = sceneForArea(312, 96);
     const MarkSet marks = allMarks();
     ImageSurface picture(312, 330, perPixel(), perPixel());
-    RecordingSurface recorder(picture);
+    SeedColours seeds(picture);
+    RecordingSurface recorder(seeds);
     Frame frame(s, marks, recorder);
     for (int n = 1; n <= frameNumber; ++n) {
         frame.PipeLine();
@@ -362,9 +412,26 @@ std::vector<FillStart> fillStarts(int frameNumber) {
         starts.push_back({slot, std::fabs(cross2(a, b, c)) / 2, fill.x, fill.y,
                           outsideBy({double(fill.x), double(fill.y)}, a, b, c), unrounded.x,
                           unrounded.y, outsideBy(unrounded, a, b, c) > 0, t.n.z / lengthOf(t.n),
-                          t.eyeSide > 0});
+                          t.eyeSide > 0, seeds.blue[starts.size()], seeds.painted[starts.size()]});
     }
     return starts;
+}
+
+void printFloodRepeats(std::ostream& out) {
+    out << "\n== slot 3's fill at frame 5 and one to four periods (181.99 frames) later ==\n";
+    for (const int n : {5, 187, 369, 551, 733}) {
+        for (const FillStart& f : fillStarts(n)) {
+            if (f.slot != 3) {
+                continue;
+            }
+            out << "frame " << n << ": start pixel (" << f.x << ", " << f.y << ") "
+                << (f.outside > 0 ? fmt("outside its outline by %.2f pixels", f.outside)
+                                  : std::string("inside its outline"))
+                << (f.blue ? ", already blue: nothing filled"
+                           : fmt(", not blue: the fill turns %ld pixels red", f.painted))
+                << "\n";
+        }
+    }
 }
 
 void printFloatSpacing(std::ostream& out) {

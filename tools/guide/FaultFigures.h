@@ -33,10 +33,14 @@ struct FillStart {
     double outside;  // how far it lies outside the outline, in pixels (0: inside)
     double unroundedX, unroundedY;
     bool unroundedOutside;
-    double cosZ;  // n_z / |n|
-    bool seen;    // the eye sees its outer side
+    double cosZ;   // n_z / |n|
+    bool seen;     // the eye sees its outer side
+    bool blue;     // the start pixel was already blue when the fill began: it fills nothing
+    long painted;  // pixels the fill turned red
 };
 std::vector<FillStart> fillStarts(int frame);
+// Slot 3's fill at frame 5 and one, two, three and four periods on.
+void printFloodRepeats(std::ostream& out);
 // The slots drawn in that frame.
 std::string drawnAt(int frame);
 

@@ -12,6 +12,7 @@
 
 #include "CorrectFrame.h"
 #include "Exercises.h"
+#include "FanFigures.h"
 #include "FaultFigures.h"
 #include "FigureTools.h"
 #include "Picture.h"
@@ -44,7 +45,11 @@ void turns(std::ostream& out) {
     Scene s = sceneForArea(312, 96);
     const double a = s.DeltaTheta;
     out << "\n== one turn about Z of corner 4 ==\n";
-    out << fmt("c = cos(0.02) = %.9f, s = sin(0.02) = %.9f\n", std::cos(a), std::sin(a));
+    // The step is stored as a single, a little below 0.02; s shows it in its
+    // ninth digit.
+    out << fmt("step as stored (single): %.10f\n", a);
+    out << fmt("c = cos(step) = %.9f, s = sin(step) = %.9f (sin of 0.02 itself: %.9f)\n",
+               std::cos(a), std::sin(a), std::sin(0.02));
     const Point3D before = s.Points[4];
     RotateCoordinatesZ(s, s.DeltaTheta);
     const Point3D& p = s.Points[4];
@@ -425,11 +430,13 @@ void printFigures(std::ostream& out) {
     sortWithCulling(out);
     printPaintOrder(out);
     fan(out);
+    printFanHoles(out);
     culling(out);
     printResetBand(out);
     printWinding(out);
     printNormalError(out);
     printFloodFrames(out);
+    printFloodRepeats(out);
     eyeInside(out);
     longRun(out);
     printFloatSpacing(out);
