@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <cerrno>
 #include <cstdio>
+
+#include "SettingsFile.h"
 
 namespace zentrel {
 namespace {
@@ -116,6 +119,28 @@ QString notARegularFile(const QString& path, PathKind kind) {
     return {};
 }
 
+// The texts of the group "Settings", each as GetSetting gives it; a value
+// that is no text (@Invalid(), a typed value such as @Point(1 2)) reads as
+// missing and is not written back.
+std::map<std::string, std::string> textsOf(QSettings& reader) {
+    std::map<std::string, std::string> texts;
+    reader.beginGroup(QString::fromLatin1(kGroup));
+    const QStringList keys = reader.childKeys();
+    for (const QString& key : keys) {
+        const QVariant value = reader.value(key);
+        // An unquoted comma in a hand-edited file makes the reader split the
+        // text into a list; put it back together so that it is judged as
+        // written.
+        if (value.typeId() == QMetaType::QStringList) {
+            texts[key.toStdString()] = value.toStringList().join(QLatin1Char(',')).toStdString();
+        } else if (value.isValid() && value.canConvert<QString>()) {
+            texts[key.toStdString()] = value.toString().toStdString();
+        }
+    }
+    reader.endGroup();
+    return texts;
+}
+
 }  // namespace
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(perUserFile()) {}
@@ -132,14 +157,15 @@ void QtSettingsStore::open() {
     if (!refusal_.isEmpty()) {
         return;  // not even handed to the reader, which would open it
     }
-    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
-    // Write to a new file and rename it over the old one, never in place: an
-    // interrupted or failed write then leaves the old file whole.
-    settings_->setAtomicSyncRequired(true);
+    // Only read: the reader is given nothing to write, so it never writes the
+    // file (its commit does not stop at a failed write) nor takes its lock
+    // (it waits for ever on a folder or a dangling link at the lock's name).
+    QSettings reader(path_, QSettings::IniFormat);
     // The reader parses a group only when one of its keys is first asked for;
     // listing every key parses them all now, so that status() tells the truth.
-    settings_->allKeys();
-    switch (settings_->status()) {
+    reader.allKeys();
+    texts_ = textsOf(reader);
+    switch (reader.status()) {
         case QSettings::NoError:
             break;
         case QSettings::AccessError:
@@ -147,9 +173,11 @@ void QtSettingsStore::open() {
             break;
         case QSettings::FormatError:
             keepDamagedFileAside();
+            // What could be read of it goes into the clean file the next
+            // save writes, even when nothing else is saved.
+            unsaved_ = !keptAs_.isEmpty() && !texts_.empty();
             break;
     }
-    fileStamp_ = currentFileStamp();
 }
 
 // What could be parsed stays in memory; the file itself moves to the first
@@ -175,43 +203,15 @@ void QtSettingsStore::keepDamagedFileAside() {
         tr("%1 is damaged and could not be kept aside, so it is left as it is").arg(path_);
 }
 
-// Writing after the damaged file was kept aside: the reader reads the file
-// again, finds none and writes only what was saved since; the keys of the
-// group are saved again so that what could be read is kept, and nothing else
-// the damaged file seemed to hold is written. Whether there were any.
-bool QtSettingsStore::saveWhatWasRead() {
-    settings_->beginGroup(QString::fromLatin1(kGroup));
-    const QStringList keys = settings_->childKeys();
-    for (const QString& key : keys) {
-        settings_->setValue(key, settings_->value(key));
-    }
-    settings_->endGroup();
-    whatWasReadSaved_ = true;
-    return !keys.isEmpty();
-}
-
 std::string QtSettingsStore::GetSetting(const std::string& key,
                                         const std::string& defaultText) const {
-    if (const auto saved = pending_.find(key); saved != pending_.end()) {
-        return saved->second;
-    }
-    if (!settings_) {
-        return defaultText;
-    }
-    const QVariant value = settings_->value(groupKey(key));
-    // An unquoted comma in a hand-edited file makes the reader split the text
-    // into a list; put it back together so that it is judged as written.
-    if (value.typeId() == QMetaType::QStringList) {
-        return value.toStringList().join(QLatin1Char(',')).toStdString();
-    }
-    if (!value.isValid() || !value.canConvert<QString>()) {
-        return defaultText;
-    }
-    return value.toString().toStdString();
+    const auto text = texts_.find(key);
+    return text == texts_.end() ? defaultText : text->second;
 }
 
 void QtSettingsStore::SaveSetting(const std::string& key, const std::string& text) {
-    pending_[key] = text;
+    texts_[key] = text;
+    unsaved_ = true;
 }
 
 bool QtSettingsStore::flush(std::string* why) {
@@ -221,26 +221,30 @@ bool QtSettingsStore::flush(std::string* why) {
         }
         return false;
     }
-    bool changed = !pending_.empty();
-    if (!keptAs_.isEmpty() && !whatWasReadSaved_) {
-        changed = saveWhatWasRead() || changed;
+    if (!unsaved_) {
+        return true;
     }
-    for (const auto& [key, text] : pending_) {
-        settings_->setValue(groupKey(key), QString::fromStdString(text));
-    }
-    pending_.clear();
-    settings_->sync();
-    const QSettings::Status status = settings_->status();
-    const bool written = status == QSettings::NoError ||
-                         (status == QSettings::FormatError && (!changed || fileReplaced()));
-    fileStamp_ = currentFileStamp();
-    if (written) {
+    const int error = replaceFileWhole(writtenFile(), settingsFileText(texts_));
+    if (error == 0) {
+        unsaved_ = false;
         return true;
     }
     if (why != nullptr) {
         *why = writeFailureReason().toStdString();
     }
     return false;
+}
+
+// The file a save replaces: the one a link at the path ends at, so that the
+// link stays; the path itself when nothing is there yet, its folder made.
+std::string QtSettingsStore::writtenFile() const {
+    const QFileInfo info(path_);
+    const QString target = info.canonicalFilePath();
+    if (target.isEmpty()) {
+        QDir().mkpath(info.absolutePath());
+        return QFile::encodeName(path_).toStdString();
+    }
+    return QFile::encodeName(target).toStdString();
 }
 
 // Why nothing is to be written now: what was found when the store was opened,
@@ -271,21 +275,6 @@ std::string QtSettingsStore::unreadableReason() const {
 
 std::string QtSettingsStore::keptAs() const {
     return keptAs_.toStdString();
-}
-
-QString QtSettingsStore::groupKey(const std::string& key) {
-    return QString::fromLatin1(kGroup) + QLatin1Char('/') + QString::fromStdString(key);
-}
-
-// QSettings keeps only the first error it meets, so after a file that did not
-// parse, a failed write shows no error of its own. A successful write replaces
-// the file with a new one.
-bool QtSettingsStore::fileReplaced() const {
-    return currentFileStamp() != fileStamp_;
-}
-
-FileStamp QtSettingsStore::currentFileStamp() const {
-    return FileStamp::of(QFile::encodeName(path_).toStdString());
 }
 
 }  // namespace zentrel

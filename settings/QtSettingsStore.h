@@ -2,8 +2,10 @@
 // application "Zentrel", kept by QSettings in the platform's native per-user
 // format (on Linux $XDG_CONFIG_HOME/Zentrel/Zentrel.conf, under ~/.config
 // when XDG_CONFIG_HOME is not set or is not an absolute path). QSettings
-// replaces the file atomically when it writes, so a failed or interrupted
-// write never leaves a half-written file behind.
+// reads it; the store writes it itself, as a whole new file renamed over the
+// old one only once every byte is on the disk, so a failed or interrupted
+// write (a full disk) never leaves a half-written or empty file behind. It
+// takes no lock: two saves at once leave one of them whole.
 //
 // Only a regular file, or a link that ends at one, is read or replaced.
 // Anything else at the path (a folder, a named pipe, a socket, a device, or a
@@ -12,13 +14,10 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QString>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "FileStamp.h"
 #include "SettingsStore.h"
 
 namespace zentrel {
@@ -57,26 +56,18 @@ class QtSettingsStore final : public SettingsStore {
   private:
     void open();
     void keepDamagedFileAside();
-    bool saveWhatWasRead();
+    std::string writtenFile() const;
     QString writeRefusal() const;
     QString writeFailureReason() const;
-    static QString groupKey(const std::string& key);
-    bool fileReplaced() const;
-    FileStamp currentFileStamp() const;
 
     QString path_;
-    // None when the path holds something other than a regular file: then
-    // nothing is read, and nothing is written.
-    std::unique_ptr<QSettings> settings_;
-    // Saved since the last flush, and not yet handed to QSettings: it writes
-    // whatever it holds when it goes, so it is given only what is to be
-    // written at once.
-    std::map<std::string, std::string> pending_;
+    // What the file holds once the next flush has written it: the texts read
+    // from it, and over them the ones saved since.
+    std::map<std::string, std::string> texts_;
+    bool unsaved_ = false;      // texts_ holds what the file does not
     QString unreadableReason_;  // empty when the file was read in full
     QString keptAs_;
     QString refusal_;  // why the file is never to be written, if it is not
-    bool whatWasReadSaved_ = false;
-    FileStamp fileStamp_;
 };
 
 }  // namespace zentrel

@@ -18,6 +18,15 @@ using namespace std::string_literals;
 
 using PerUserStore = ConfigFolder;
 
+// Every byte from 1 to 127, in order.
+std::string allAsciiBytes() {
+    std::string bytes;
+    for (char c = 1; c > 0; ++c) {
+        bytes += c;
+    }
+    return bytes;
+}
+
 TEST_F(PerUserStore, LivesInTheConfigurationFolderUnderTheGroupSettings) {
     {
         QtSettingsStore store;
@@ -39,19 +48,18 @@ TEST_F(PerUserStore, EmptyStoreGivesTheDefaultTextsAndReadingCreatesNoFile) {
 }
 
 TEST_F(PerUserStore, KeepsEveryTextExactly) {
-    const std::string texts[] = {"0.02",
-                                 "  300  ",
-                                 "1,5",
-                                 "@Invalid()",
-                                 "a=b",
-                                 "[Settings]",
-                                 "two\nlines",
-                                 "back\\slash",
-                                 "\"quoted\"",
-                                 "12\0"s,
-                                 "",
-                                 "\xEF\xBC\x91\xEF\xBC\x92",
-                                 std::string(1 << 20, '7')};
+    const std::string texts[] = {"0.02", "  300  ", "1,5", "@Invalid()", "a=b", "[Settings]",
+                                 "two\nlines", "back\\slash", "\"quoted\"", "12\0"s, "",
+                                 "\xEF\xBC\x91\xEF\xBC\x92", std::string(1 << 20, '7'),
+                                 // escapes that must end before the digits after them
+                                 "\x01"
+                                 "beef",
+                                 "\0"
+                                 "777"s,
+                                 "\x7f"
+                                 "F",
+                                 " lead", "trail ", "a;b", "@@twice", "@String(x)", "\\x41",
+                                 "\xE2\x80\xA8 line separator", allAsciiBytes()};
     for (const std::string& text : texts) {
         {
             QtSettingsStore store;
@@ -60,6 +68,22 @@ TEST_F(PerUserStore, KeepsEveryTextExactly) {
         }
         const QtSettingsStore reopened;
         EXPECT_EQ(reopened.GetSetting("MainLeft", "default"), text) << text.substr(0, 40);
+    }
+}
+
+TEST_F(PerUserStore, KeepsEveryKeyExactly) {
+    const std::string keys[] = {"with space", "a=b",         ";comment", "#hash",
+                                "per%cent",   "back\\slash", "[group]",  "\xC3\xA9t\xC3\xA9"};
+    {
+        QtSettingsStore store;
+        for (const std::string& key : keys) {
+            store.SaveSetting(key, "text of " + key);
+        }
+        ASSERT_TRUE(store.flush(nullptr));
+    }
+    const QtSettingsStore reopened;
+    for (const std::string& key : keys) {
+        EXPECT_EQ(reopened.GetSetting(key, "default"), "text of " + key) << key;
     }
 }
 

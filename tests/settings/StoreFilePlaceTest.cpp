@@ -20,7 +20,6 @@
 #include <thread>
 
 #include "ConfigFolder.h"
-#include "FileStamp.h"
 #include "QtSettingsStore.h"
 
 namespace zentrel {
@@ -256,32 +255,6 @@ TEST_F(StoreFilePlace, ADamagedFileThatCannotBeKeptAsideIsLeftAsItIs) {
     EXPECT_EQ(entryAt(path), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
               1);
-}
-
-// A save is known to be written by the new file it leaves in the old one's
-// place, even when that one has the same size and the same time of change, as
-// two saves of the same texts within one tick of the clock have.
-TEST(FileStamp, TellsAFileFromTheOneItReplacedThoughSizeAndTimeAreEqual) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("stamped.conf");
-    const QString next = folder.filePath("next.conf");
-    for (const QString& p : {path, next}) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Settings]\nMainTop=77\n");
-    }
-    const timespec times[2] = {{1'700'000'000, 123'456'789}, {1'700'000'000, 123'456'789}};
-    for (const QString& p : {path, next}) {
-        ASSERT_EQ(::utimensat(AT_FDCWD, local(p).constData(), times, 0), 0);
-    }
-    const FileStamp first = FileStamp::of(local(path).toStdString());
-    ASSERT_TRUE(first.exists);
-    EXPECT_EQ(FileStamp::of(local(path).toStdString()), first);
-    ASSERT_EQ(::rename(local(next).constData(), local(path).constData()), 0);
-    const FileStamp second = FileStamp::of(local(path).toStdString());
-    EXPECT_EQ(second.size, first.size);
-    EXPECT_EQ(second.modifiedNs, first.modifiedNs);
-    EXPECT_NE(second, first);
 }
 
 }  // namespace

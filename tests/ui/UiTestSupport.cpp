@@ -82,8 +82,9 @@ std::string WindowTest::stored(const std::string& key) const {
 frmMain& WindowTest::build() {
     auto forms = std::make_unique<FakeForms>();
     forms_ = forms.get();
-    window_ =
-        std::make_unique<frmMain>(std::move(forms), std::make_unique<QtSettingsStore>(iniPath()));
+    auto store = std::make_unique<QtSettingsStore>(iniPath());
+    store_ = store.get();
+    window_ = std::make_unique<frmMain>(std::move(forms), std::move(store));
     return *window_;
 }
 

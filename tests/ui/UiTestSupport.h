@@ -19,6 +19,7 @@
 #include "AnimationTimer.h"
 #include "FakeForms.h"
 #include "PictureBox.h"
+#include "SettingsStore.h"
 #include "frmMain.h"
 
 namespace zentrel::test {
@@ -59,6 +60,9 @@ class WindowTest : public ::testing::Test {
 
     frmMain& window() { return *window_; }
     FakeForms& forms() { return *forms_; }
+    // The store the window was built with, which the file's later edits by
+    // another program do not reach before the next run.
+    SettingsStore& windowStore() { return *store_; }
     QAction& action(const char* name);
     QString caption(const char* name) { return shownText(action(name).text()); }
     QMenu& menu(const char* name);
@@ -71,6 +75,7 @@ class WindowTest : public ::testing::Test {
     QTemporaryDir dir_;
     std::unique_ptr<frmMain> window_;
     FakeForms* forms_ = nullptr;
+    SettingsStore* store_ = nullptr;
 };
 
 }  // namespace zentrel::test

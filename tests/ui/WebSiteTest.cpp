@@ -75,7 +75,7 @@ TEST_F(WebSite, EachFailureHasItsOwnMessageAndTheAnimationGoesOn) {
 
 TEST_F(WebSite, TheHostIsReadWhenTheCommandRuns) {
     open();
-    store("WebHost", "later.example");
+    windowStore().SaveSetting("WebHost", "later.example");
     trigger("mnuWebSite");
     ASSERT_EQ(forms().opened.size(), 1u);
     EXPECT_EQ(forms().opened[0].host(), QStringLiteral("later.example"));
