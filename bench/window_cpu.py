@@ -12,14 +12,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
 
-from harness import BLUE, Desktop, wait_for  # noqa: E402
+from harness import BLUE, Desktop, context_menu_keys, every_stage_on, wait_for  # noqa: E402
 
 SCREEN = (3840, 2160)
-EVERY_STAGE = {"Shade": "True", "Painter": "True", "BackFace": "True", "Projection": "True"}
-MODES = {
-    "wire": {},
-    "all+flood": EVERY_STAGE,
-    "all+fan": EVERY_STAGE,
+MODES = {  # whether every stage is on
+    "wire": False,
+    "all+flood": True,
+    "all+fan": True,
 }
 
 
@@ -34,19 +33,19 @@ def maximize(desktop, program):
 
 
 def switch_to_fan(desktop, program):
-    """The context menu's last item switches the flood fill to the fan of lines."""
+    """The context menu's fill item switches the flood fill to the fan of lines."""
     x, y, w, h = desktop.client_geometry(program.window)
     desktop.activate(program.window)
     desktop.move_pointer(x + w // 2, y + h // 2)
     desktop.x.click(3)
     wait_for("the context menu", lambda: desktop.x.mapped_top_windows_of(program.pid), interval=0.01)
-    desktop.key("Up", "Return")
+    desktop.key(*context_menu_keys("mnuAPI"))
     program.wait_no_other_window("the context menu to close")
 
 
 def measure(exe, mode, seconds):
     with Desktop(*SCREEN) as desktop:
-        desktop.write_settings(MODES[mode])
+        desktop.write_settings(every_stage_on() if MODES[mode] else {})
         program = desktop.start_program(exe)
         program.wait_main_window()
         maximize(desktop, program)

@@ -19,23 +19,21 @@ from harness import (  # noqa: E402  (found through the path set just above)
     choose_and_wait,
     client_rect,
     close_by_window_manager,
+    every_stage_on,
     still,
     wait_for,
 )
 
-SETTINGS = {
-    "MainLeft": "1200", "MainTop": "1200", "MainWidth": "6000", "MainHeight": "7000",
-    "Shade": "True", "Painter": "True", "BackFace": "True", "Projection": "True",
-}  # fmt: skip
+PLACE = {"MainLeft": "1200", "MainTop": "1200", "MainWidth": "6000", "MainHeight": "7000"}
 STEPS = 24  # frames turned from the start
 
 
 def shoot(exe, target):
     with Desktop(800, 700) as desktop:
-        desktop.write_settings(SETTINGS)
+        desktop.write_settings({**PLACE, **every_stage_on()})
         program = desktop.start_program(exe)
         window = program.wait_main_window()
-        choose_and_wait(desktop, program, "List Visible Faces")
+        choose_and_wait(desktop, program, "mnuFaces")
         client = client_rect(desktop, window)
 
         def drawn():
@@ -44,10 +42,10 @@ def shoot(exe, target):
 
         wait_for("the shaded cube", drawn)
         # The same picture every time: stopped, reset, then a fixed number of single frames.
-        choose_and_wait(desktop, program, "Stop")
-        choose_and_wait(desktop, program, "Reset")
+        choose_and_wait(desktop, program, "mnuStop")
+        choose_and_wait(desktop, program, "mnuReset")
         for _ in range(STEPS):
-            choose_and_wait(desktop, program, "Step")
+            choose_and_wait(desktop, program, "mnuStep")
         wait_for("the last step drawn", lambda: still(desktop, client, 0.3))
         left, top, width, height = desktop.outer_geometry(window)
         os.makedirs(os.path.dirname(os.path.abspath(target)), exist_ok=True)

@@ -57,10 +57,11 @@ TEST_F(Marks, TheFaceListIsShownWhileItsMarkIsOn) {
     EXPECT_FALSE(model.faceListShown());
 }
 
-TEST_F(Marks, AllAndNoneSetTheFourRenderingMarksAndNothingElse) {
-    const Mark rendering[] = {Mark::Shade, Mark::Painter, Mark::BackFace, Mark::Projection};
-    const Mark untouched[] = {Mark::RotateX,    Mark::RotateY, Mark::RotateZ,
-                              Mark::AllowMouse, Mark::Faces,   Mark::API};
+TEST_F(Marks, AllAndNoneSetTheRenderingMarksAndNothingElse) {
+    std::vector<Mark> rendering, untouched;
+    for (const Option& o : kOptions) {
+        (o.rendering ? rendering : untouched).push_back(o.mark);
+    }
     const struct {
         bool all;    // All, or else None
         bool start;  // every mark before, rendering and untouched alike
@@ -89,12 +90,14 @@ TEST_F(Marks, AllAndNoneSetTheFourRenderingMarksAndNothingElse) {
             EXPECT_EQ(model.checked(untouched[k]), before[k]) << optionOf(untouched[k]).itemName;
         }
         for (const Mark m : front.followed) {
-            EXPECT_NE(std::find(std::begin(rendering), std::end(rendering), m),
-                      std::end(rendering));
+            EXPECT_NE(std::find(rendering.begin(), rendering.end(), m), rendering.end());
             ++changed;
         }
-        // Only the marks that changed are followed: all four, or every second one.
-        EXPECT_EQ(changed, c.start == c.all ? (c.mixed ? 2u : 0u) : (c.mixed ? 2u : 4u));
+        // Only the marks that changed are followed: all of them, or every second one.
+        const std::size_t flipped = rendering.size() / 2;  // mixed: the odd places
+        EXPECT_EQ(changed, c.start == c.all
+                               ? (c.mixed ? flipped : 0u)
+                               : (c.mixed ? rendering.size() - flipped : rendering.size()));
     }
 }
 

@@ -54,12 +54,20 @@ TEST_F(Settings, UnloadStoresTheWindowTheMarksAndTheModelsValuesAndStopsTheTicks
     model.setMark(Mark::API, true);  // not stored
     model.Form_Unload(store);
     EXPECT_FALSE(model.ticksAllowed());
-    const MemorySettingsStore::Texts expected = {
-        {"MainLeft", "1234.5"},      {"MainTop", "0"},        {"MainWidth", "5000"},
-        {"MainHeight", "1234.5677"}, {"POV", "9360"},         {"DeltaTheta", "-0.05"},
-        {"Interval", "12"},          {"AllowMouse", "False"}, {"RotateX", "False"},
-        {"RotateY", "True"},         {"RotateZ", "True"},     {"Shade", "True"},
-        {"Painter", "True"},         {"BackFace", "True"},    {"Projection", "True"}};
+    MemorySettingsStore::Texts expected = {{"MainLeft", "1234.5"}, {"MainTop", "0"},
+                                           {"MainWidth", "5000"},  {"MainHeight", "1234.5677"},
+                                           {"POV", "9360"},        {"DeltaTheta", "-0.05"},
+                                           {"Interval", "12"}};
+    // Each stored mark is written as the model holds it: RotateX turned off, the
+    // rendering marks turned on by All.
+    EXPECT_FALSE(model.checked(Mark::RotateX));
+    EXPECT_TRUE(model.checked(Mark::Shade));
+    EXPECT_TRUE(model.checked(Mark::RotateY));
+    for (const Option& o : kOptions) {
+        if (o.stored()) {
+            expected[o.storedKey] = model.checked(o.mark) ? "True" : "False";
+        }
+    }
     EXPECT_EQ(store.texts(), expected);
 }
 

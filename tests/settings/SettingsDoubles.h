@@ -10,24 +10,33 @@
 #include <utility>
 #include <vector>
 
+#include "Marks.h"
 #include "MemorySettingsStore.h"
 #include "Settings.h"
 
 namespace zentrel {
 
-// The stored marks and their keys.
-inline const std::pair<Mark, const char*> kStoredMarks[] = {
-    {Mark::Shade, "Shade"},           {Mark::Painter, "Painter"},      {Mark::BackFace, "BackFace"},
-    {Mark::Projection, "Projection"}, {Mark::RotateX, "RotateX"},      {Mark::RotateY, "RotateY"},
-    {Mark::RotateZ, "RotateZ"},       {Mark::AllowMouse, "AllowMouse"}};
-
+// The key a mark is stored under, as the catalogue gives it.
 inline const char* nameOf(Mark m) {
-    for (const auto& [mark, key] : kStoredMarks) {
-        if (mark == m)
-            return key;
+    const Option& o = optionOf(m);
+    if (!o.stored()) {
+        ADD_FAILURE() << o.itemName << ", a mark that is not stored, was read or written";
+        return "?";
     }
-    ADD_FAILURE() << "a mark that is not stored was read or written";
-    return "?";
+    return o.storedKey;
+}
+
+// Every key a save writes: the window's place and size, the three parameters,
+// then each stored mark in the catalogue's order.
+inline std::vector<std::string> keysSaved() {
+    std::vector<std::string> keys = {"MainLeft", "MainTop",    "MainWidth", "MainHeight",
+                                     "POV",      "DeltaTheta", "Interval"};
+    for (const Option& o : kOptions) {
+        if (o.stored()) {
+            keys.push_back(o.storedKey);
+        }
+    }
+    return keys;
 }
 
 // One call made on the window: what was set, and to what.

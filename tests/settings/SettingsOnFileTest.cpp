@@ -74,9 +74,9 @@ TEST_F(SettingsOnFile, AJunkFileIsReportedKeptAsideAndReplacedAtSave) {
     const QtSettingsStore reopened(path);
     EXPECT_TRUE(reopened.readable());
     EXPECT_EQ(reopened.GetSetting("MainLeft", "?"), "640");
-    // Nothing of the junk is written back: the fifteen keys and nothing else.
+    // Nothing of the junk is written back: the saved keys and nothing else.
     const QSettings written(path, QSettings::IniFormat);
-    EXPECT_EQ(written.allKeys().size(), 15);
+    EXPECT_EQ(static_cast<std::size_t>(written.allKeys().size()), keysSaved().size());
 }
 
 TEST_F(SettingsOnFile, ADamagedFileThatCannotBeKeptAsideIsToldWhereItIsAtStartAndAtClose) {

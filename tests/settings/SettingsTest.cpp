@@ -33,19 +33,17 @@ class SettingsProcedure : public testing::Test {
 
 TEST_F(SettingsProcedure, EmptyStoreAppliesTheDefaultsInOrder) {
     FakeWindow w;
-    // The opposite of the defaults.
-    for (const Mark m :
-         {Mark::Shade, Mark::Painter, Mark::BackFace, Mark::Projection, Mark::AllowMouse}) {
-        w.marks[indexOf(m)] = true;
+    // Each stored mark starts opposite its default, so that every default shows.
+    std::vector<Call> expected = {{"Left", 1200}, {"Top", 1200}, {"Width", 5000}, {"Height", 6000}};
+    for (const Option& o : kOptions) {
+        if (o.stored()) {
+            w.marks[indexOf(o.mark)] = !o.defaultOn;
+            expected.emplace_back(o.storedKey, o.defaultOn ? 1.0f : 0.0f);
+        }
     }
     StoreDouble store(file);
     Settings("get", w, store);
     EXPECT_TRUE(w.failures.empty());
-    const std::vector<Call> expected = {
-        {"Left", 1200},    {"Top", 1200},  {"Width", 5000}, {"Height", 6000},
-        {"AllowMouse", 0}, {"RotateX", 1}, {"RotateY", 1},  {"RotateZ", 1},
-        {"Shade", 0},      {"Painter", 0}, {"BackFace", 0}, {"Projection", 0},
-    };
     EXPECT_EQ(w.calls, expected);
     EXPECT_EQ(store.flushes, 0);
     EXPECT_TRUE(file.empty());
@@ -72,9 +70,9 @@ float valueOf(const FakeWindow& w, const std::string& key) {
         return w.width;
     if (key == "MainHeight")
         return w.height;
-    for (const auto& [mark, name] : kStoredMarks) {
-        if (key == name)
-            return w.mark(mark) ? 1.0f : 0.0f;
+    for (const Option& o : kOptions) {
+        if (o.stored() && key == o.storedKey)
+            return w.mark(o.mark) ? 1.0f : 0.0f;
     }
     ADD_FAILURE() << "no such key " << key;
     return 0;
@@ -145,7 +143,9 @@ TEST_F(SettingsProcedure, WhenEvenTheDefaultSizeIsRefusedTheWindowKeepsItsOwn) {
     EXPECT_EQ(seen, widthCalls);
 }
 
-TEST_F(SettingsProcedure, SaveWritesTheFifteenKeysAsTexts) {
+// The one table of the stored keys, spelled out as published; every other test
+// takes the stored marks' keys from the catalogue.
+TEST_F(SettingsProcedure, SaveWritesEveryKeyAsText) {
     FakeWindow w = touchedWindow();
     {
         StoreDouble store(file);

@@ -18,24 +18,15 @@ import time
 import harness
 from harness import Failure, check
 
-CHECKABLE = {  # the ten toggles and their marks at the first start
-    "Allow Rotation by Mouse": False,
-    "Rotate about X Axis": True,
-    "Rotate about Y Axis": True,
-    "Rotate about Z Axis": True,
-    "List Visible Faces": False,
-    "Shade": False,
-    "Painter's Algorithm": False,
-    "Backface Culling": False,
-    "Projection": False,
-    "non-API FloodFill": False,
-}
-COMMANDS = [
-    "Exit", "Start", "Stop", "Step", "Reverse", "Reset", "Angle of Rotation (.05)",
-    "Point of View (5000)", "Rotation Interval (50)", "Slower", "Faster", "All", "None",
-    "Web Site",
-]  # fmt: skip
-POPUP_ITEMS = ["Start", "Stop", "All Rendering", "No Rendering", "Faster", "Slower", "non-API FloodFill"]
+
+def shown_items(title):
+    """The items of a menu of the catalogue as a screen reader names them, separators left out."""
+    return [e for e in title["entries"] if e["kind"] != "separator"]
+
+
+def bar_items():
+    """Every item of the bar's menus, in order."""
+    return [e for title in harness.catalogue()["menuBar"] for e in shown_items(title)]
 
 
 class Reader:
@@ -142,23 +133,25 @@ def items_of(reader, menu):
 
 
 def check_menu_bar(reader, frame):
-    """Every item of the bar: the ten toggles read as check boxes with their marks, the
+    """Every item of the bar: the toggles read as check boxes with their marks, the
     commands as plain menu items."""
     bar = reader.one(frame, "menu bar")
     titles = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
-    check(titles == ["File", "Actions", "Options", "Rendering", "Help"], f"menu bar titles {titles}")
+    expected = [t["text"] for t in harness.catalogue()["menuBar"]]
+    check(titles == expected, f"menu bar titles {titles}")
     seen = {}
     for i in range(bar.childCount):
         menu = bar.getChildAtIndex(i).getChildAtIndex(0)
         for role, name, checked in items_of(reader, menu):
             seen[name] = (role, checked)
-    for name, mark in CHECKABLE.items():
-        if name == "non-API FloodFill":
-            continue  # in the context menu only
-        check(seen.get(name) == ("check box", mark), f"{name!r} reads as {seen.get(name)}, expected a check box, checked {mark}")
-    for name in COMMANDS:
-        check(seen.get(name) == ("menu item", False), f"{name!r} reads as {seen.get(name)}, expected a plain menu item")
-    check(len(seen) == 23, f"{len(seen)} items in the menu bar's menus: {sorted(seen)}")
+    for item in bar_items():
+        name = item["text"]
+        if item["kind"] == "option":
+            mark = item["defaultOn"]
+            check(seen.get(name) == ("check box", mark), f"{name!r} reads as {seen.get(name)}, expected a check box, checked {mark}")
+        else:
+            check(seen.get(name) == ("menu item", False), f"{name!r} reads as {seen.get(name)}, expected a plain menu item")
+    check(len(seen) == len(bar_items()), f"{len(seen)} items in the menu bar's menus: {sorted(seen)}")
 
 
 def open_menu_by_keyboard(reader, desktop, frame, title):
@@ -226,7 +219,8 @@ def check_context_menu(reader, desktop, program, canvas, key):
     popup = menus[0]
     check("showing" in reader.states(popup), "the context menu in the tree does not show")
     rows = items_of(reader, popup)
-    expected = [("check box" if n in CHECKABLE else "menu item", n) for n in POPUP_ITEMS]
+    entries = shown_items(harness.catalogue()["popUp"])
+    expected = [("check box" if e["kind"] == "option" else "menu item", e["text"]) for e in entries]
     check([(r, n) for r, n, _ in rows] == expected, f"context menu items {rows}")
     # Where it opened: at the drawing area's top-left corner, not at the pointer.
     window = program.wait_other_window("the context menu's window")
@@ -285,7 +279,8 @@ def test(exe):
 
         # Shift+F10 opens the same menu; Stop from it, and the description says so.
         popup = check_context_menu(reader, desktop, program, canvas, "shift+F10")
-        check("checked" in reader.states(popup.getChildAtIndex(6)), "non-API FloodFill reads as clear after it was marked")
+        fill = [n for n in reader.find(popup, "check box") if n.name == "non-API FloodFill"]
+        check(fill and "checked" in reader.states(fill[0]), "non-API FloodFill reads as clear after it was marked")
         choose_by_keyboard(reader, desktop, popup, "Stop", first_highlighted=False)
         reader.wait("the description to say the cube stopped", lambda: canvas.description.endswith(" Stopped."))
         check(program.running(), "the program ended")

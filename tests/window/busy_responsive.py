@@ -14,6 +14,7 @@ from harness import (
     check,
     choose,
     choose_and_wait,
+    every_stage_on,
     main,
     still,
     wait_for,
@@ -59,8 +60,8 @@ def switch_fill_method(desktop, program, area_middle):
 
 
 def red_after_reset(desktop, program, rect):
-    choose_and_wait(desktop, program, "Stop")
-    choose_and_wait(desktop, program, "Reset")
+    choose_and_wait(desktop, program, "mnuStop")
+    choose_and_wait(desktop, program, "mnuReset")
     wait_for("the frame drawn by Reset", lambda: still(desktop, rect, 0.3))
     return desktop.screenshot(rect).find(RED)[0]
 
@@ -71,7 +72,7 @@ def test(exe):
             {
                 "MainLeft": "300", "MainTop": "300",
                 "MainWidth": str(OUTER_TWIPS[0]), "MainHeight": str(OUTER_TWIPS[1]),
-                "Shade": "True", "Painter": "True", "BackFace": "True", "Projection": "True",
+                **every_stage_on(),
             }
         )  # fmt: skip
         program = desktop.start_program(exe)
@@ -96,9 +97,9 @@ def test(exe):
         fan = red_after_reset(desktop, program, look)
         print(f"red pixels in view after Reset: flood fill {flood}, fan {fan}")
         check(0 < fan < flood, f"the fill method did not change: flood fill {flood}, fan {fan} red pixels")
-        choose_and_wait(desktop, program, "Start")
+        choose_and_wait(desktop, program, "mnuStart")
 
-        answer_dialog(desktop, program, "Rotation Interval", "1")
+        answer_dialog(desktop, program, "mnuSpeed", "1")
         check(animating(desktop, look), "the cube does not turn at interval 1")
         busy = program.cpu_share(1.0)
         print(f"interval 1 ms: {100 * busy:.0f} % of a core")
@@ -109,7 +110,7 @@ def test(exe):
         check_menu_opens_quickly(desktop, program, "flood fill")
 
         started = time.monotonic()
-        choose(desktop, program, "Exit")
+        choose(desktop, program, "mnuExit")
         status = program.wait_exit(timeout=30)
         print(f"Exit took {1000 * (time.monotonic() - started):.0f} ms")
         check(status == 0, f"exit status {status}:\n{program.log()}")

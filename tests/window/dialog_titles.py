@@ -4,7 +4,7 @@ made far wider."""
 
 from harness import Desktop, check, choose, main, wait_for
 
-DIALOGS = ("Angle of Rotation", "Point of View", "Rotation Interval")
+DIALOGS = {"mnuAngle": "Angle of Rotation", "mnuPoint": "Point of View", "mnuSpeed": "Rotation Interval"}  # item: title
 WIDER = 400  # pixels added to see the title as the window manager shows it with room to spare
 
 
@@ -26,8 +26,8 @@ def test(exe):
     with Desktop() as desktop:
         program = desktop.start_program(exe)
         program.wait_main_window()
-        for title in DIALOGS:
-            choose(desktop, program, title)
+        for item, title in DIALOGS.items():
+            choose(desktop, program, item)
             dialog = wait_for(f"the {title} dialog", lambda: [
                 w for w in program.other_windows() if desktop.window_name(w) == title])[0]
             desktop.wait_managed(dialog)

@@ -2,12 +2,9 @@
 the window opens at the stored outer bounds, frame and title bar included; at a pixel
 ratio of 1.75 too."""
 
-from harness import TWIPS_PER_PIXEL, Desktop, check, close_by_window_manager, main
+from harness import TWIPS_PER_PIXEL, Desktop, check, close_by_window_manager, main, stored_keys
 
-STORED_KEYS = {
-    "MainLeft", "MainTop", "MainWidth", "MainHeight", "POV", "DeltaTheta", "Interval",
-    "Shade", "Painter", "BackFace", "Projection", "RotateX", "RotateY", "RotateZ", "AllowMouse",
-}  # fmt: skip
+WINDOW_KEYS = {"MainLeft", "MainTop", "MainWidth", "MainHeight", "POV", "DeltaTheta", "Interval"}
 GEOMETRY_KEYS = ("MainLeft", "MainTop", "MainWidth", "MainHeight")
 OPTIONAL_KEYS = {"WebHost"}  # read when the web command needs it; may be written too
 
@@ -27,8 +24,9 @@ def untouched_run(desktop, exe):
 
 def check_keys(stored):
     keys = set(stored)
-    check(STORED_KEYS <= keys, f"keys missing from the store: {sorted(STORED_KEYS - keys)}")
-    check(keys <= STORED_KEYS | OPTIONAL_KEYS, f"unexpected keys stored: {sorted(keys - STORED_KEYS - OPTIONAL_KEYS)}")
+    saved = WINDOW_KEYS | set(stored_keys())  # and the stored marks' keys
+    check(saved <= keys, f"keys missing from the store: {sorted(saved - keys)}")
+    check(keys <= saved | OPTIONAL_KEYS, f"unexpected keys stored: {sorted(keys - saved - OPTIONAL_KEYS)}")
 
 
 def check_on_screen(outer, left, top, width, height, what):

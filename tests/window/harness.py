@@ -13,6 +13,7 @@ program's own and a reply is never text to be parsed.
 
 import ctypes
 import ctypes.util
+import json
 import math
 import os
 import select
@@ -1000,40 +1001,65 @@ def read_settings_file(path):
 # ---------------------------------------------------------------------------------
 # The program's window, driven from the keyboard
 
-# Where each command sits: the access key of its menu and how many times Down moves from
-# the first item (which the keyboard opening highlights) to it. Separators are skipped.
-MENU_ITEMS = {
-    "Exit": ("alt+f", 0),
-    "Start": ("alt+a", 0),
-    "Stop": ("alt+a", 1),
-    "Step": ("alt+a", 2),
-    "Reverse": ("alt+a", 3),
-    "Reset": ("alt+a", 4),
-    "Allow Rotation by Mouse": ("alt+o", 0),
-    "Rotate about X Axis": ("alt+o", 1),
-    "Rotate about Y Axis": ("alt+o", 2),
-    "Rotate about Z Axis": ("alt+o", 3),
-    "List Visible Faces": ("alt+o", 4),
-    "Angle of Rotation": ("alt+o", 5),
-    "Point of View": ("alt+o", 6),
-    "Rotation Interval": ("alt+o", 7),
-    "Slower": ("alt+o", 8),
-    "Faster": ("alt+o", 9),
-    "Shade": ("alt+r", 0),
-    "Painter's Algorithm": ("alt+r", 1),
-    "Backface Culling": ("alt+r", 2),
-    "Projection": ("alt+r", 3),
-    "All": ("alt+r", 4),
-    "None": ("alt+r", 5),
-    "Web Site": ("alt+h", 0),
-}
+# The option catalogue and the menus, as the build writes them for the tests (tools/catalogue).
+
+_catalogue = None
+
+
+def catalogue():
+    """The catalogue's data: where ZENTREL_CATALOGUE says (CTest sets it), or else in the
+    build folder of the program named on the command line."""
+    global _catalogue
+    if _catalogue is None:
+        path = os.environ.get("ZENTREL_CATALOGUE") or os.path.join(
+            os.path.dirname(os.path.abspath(sys.argv[1])), os.pardir, "tools", "catalogue", "catalogue.json"
+        )
+        with open(path, encoding="utf-8") as f:
+            _catalogue = json.load(f)
+    return _catalogue
+
+
+def options():
+    """Every option's row, in the catalogue's order."""
+    return catalogue()["options"]
+
+
+def stored_keys():
+    """The settings keys of the stored marks."""
+    return [o["storedKey"] for o in options() if o["storedKey"]]
+
+
+def every_stage_on():
+    """Settings texts that turn every rendering stage on."""
+    return {o["storedKey"]: "True" for o in options() if o["rendering"] and o["storedKey"]}
+
+
+def place_of(item):
+    """The menu of the bar that holds an item (by object name), and how many times Down
+    moves from the menu's first item (which the keyboard opening highlights) to it;
+    separators are skipped."""
+    for title in catalogue()["menuBar"]:
+        items = [e["itemName"] for e in title["entries"] if e["kind"] != "separator"]
+        if item in items:
+            return title, items.index(item)
+    raise Failure(f"no item {item!r} in the menu bar")
+
+
+def context_menu_keys(item):
+    """The keys that choose an item (by object name) of the open context menu, which opens
+    with no item highlighted: Down to it, Return."""
+    items = [e["itemName"] for e in catalogue()["popUp"]["entries"] if e["kind"] != "separator"]
+    if item not in items:
+        raise Failure(f"no item {item!r} in the context menu")
+    return ["Down"] * (items.index(item) + 1) + ["Return"]
 
 
 def choose(desktop, program, item):
-    """Chooses a menu command as a person does: Alt+letter, arrow keys, Return."""
-    menu_key, downs = MENU_ITEMS[item]
+    """Chooses a menu item by its object name as a person does: Alt and the menu's access
+    key, arrow keys, Return."""
+    title, downs = place_of(item)
     desktop.activate(program.window)
-    desktop.key(menu_key)
+    desktop.key(f"alt+{title['accessKey']}")
     program.wait_other_window(f"the menu holding {item!r} to open")
     if downs:
         desktop.key(*["Down"] * downs)

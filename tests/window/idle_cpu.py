@@ -36,14 +36,14 @@ def test(exe):
         print(f"running at 25 ms: {100 * running:.2f} % of a core")
         check(running > 0, "no processor time measured while the cube turns")
 
-        choose_and_wait(desktop, program, "Stop")
+        choose_and_wait(desktop, program, "mnuStop")
         check_idle(desktop, program, client, "stopped")
-        choose_and_wait(desktop, program, "Start")
+        choose_and_wait(desktop, program, "mnuStart")
         check(animating(desktop, client), "the cube does not turn after Start")
 
-        answer_dialog(desktop, program, "Rotation Interval", "0")
+        answer_dialog(desktop, program, "mnuSpeed", "0")
         check_idle(desktop, program, client, "interval 0")
-        answer_dialog(desktop, program, "Rotation Interval", "25")
+        answer_dialog(desktop, program, "mnuSpeed", "25")
         check(animating(desktop, client), "the cube does not turn at interval 25")
 
         close_by_window_manager(desktop, program)

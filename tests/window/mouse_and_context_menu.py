@@ -12,6 +12,7 @@ from harness import (
     choose_and_wait,
     client_rect,
     close_by_window_manager,
+    context_menu_keys,
     main,
     still,
     wait_for,
@@ -59,7 +60,7 @@ def test(exe):
 
         # Its Stop runs the Actions menu's Stop.
         open_context_menu(desktop, program, middle)
-        desktop.key("Down", "Down", "Return")  # Start, Stop
+        desktop.key(*context_menu_keys("mnuPopUpStop"))
         program.wait_no_other_window("the context menu to close")
         check(still(desktop, client, 0.5), "the cube still turns after the context menu's Stop")
 
@@ -71,7 +72,7 @@ def test(exe):
             "a drag turned the cube while rotation by mouse is not allowed",
         )
 
-        choose_and_wait(desktop, program, "Allow Rotation by Mouse")
+        choose_and_wait(desktop, program, "mnuAllowMouse")
         before = desktop.screenshot(client).rgb
         drag(desktop, (middle[0] - 40, middle[1] - 40), strokes)
         wait_for(

@@ -34,7 +34,7 @@ def test(exe):
         check(min(corner) >= 160, f"drawing area background {corner} is not light")
         check(desktop.screenshot(client).find(RED)[0] == 0, "red pixels before Shade was chosen")
 
-        choose_and_wait(desktop, program, "Shade")
+        choose_and_wait(desktop, program, "mnuShade")
 
         def filled():
             picture = desktop.screenshot(client)

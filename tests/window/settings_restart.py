@@ -9,15 +9,24 @@ from harness import (
     client_rect,
     close_by_window_manager,
     main,
+    options,
     wait_for,
 )
 
-CHANGED_MARKS = {"Shade": "True", "RotateY": "False", "AllowMouse": "True"}
-UNCHANGED_MARKS = {"Painter": "False", "BackFace": "False", "Projection": "False", "RotateX": "True", "RotateZ": "True"}
+CHANGED_ITEMS = ("mnuShade", "mnuRotateY", "mnuAllowMouse")  # each flipped once by keyboard
+
+
+def stored_texts():
+    """What the first run must store for each stored mark: the changed ones flipped from
+    their first-run marks, every other one as it started."""
+    return {
+        o["storedKey"]: str(o["defaultOn"] != (o["itemName"] in CHANGED_ITEMS))
+        for o in options() if o["storedKey"]
+    }  # fmt: skip
 
 
 def marks_of(stored):
-    return {key: stored.get(key) for key in {**CHANGED_MARKS, **UNCHANGED_MARKS}}
+    return {key: stored.get(key) for key in stored_texts()}
 
 
 def close_and_check_status(desktop, program):
@@ -30,12 +39,12 @@ def test(exe):
     with Desktop() as desktop:
         first = desktop.start_program(exe)
         first.wait_main_window()
-        for item in ("Shade", "Rotate about Y Axis", "Allow Rotation by Mouse"):
+        for item in CHANGED_ITEMS:
             choose_and_wait(desktop, first, item)
         close_and_check_status(desktop, first)
         stored = desktop.read_settings()
         check(
-            marks_of(stored) == {**CHANGED_MARKS, **UNCHANGED_MARKS},
+            marks_of(stored) == stored_texts(),
             f"first run stored the marks {marks_of(stored)}",
         )
 
@@ -56,7 +65,7 @@ def test(exe):
         close_and_check_status(desktop, second)
         stored = desktop.read_settings()
         check(
-            marks_of(stored) == {**CHANGED_MARKS, **UNCHANGED_MARKS},
+            marks_of(stored) == stored_texts(),
             f"second run, untouched, stored the marks {marks_of(stored)}",
         )
         check(

@@ -83,7 +83,7 @@ def test(exe):
         for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
             program = desktop.start_program(exe)
             program.wait_main_window()
-            choose_and_wait(desktop, program, "Shade")
+            choose_and_wait(desktop, program, "mnuShade")
             shade = not shade
             end_by(program, number)
             stored = desktop.read_settings().get("Shade")
@@ -91,8 +91,8 @@ def test(exe):
 
         program = desktop.start_program(exe)
         program.wait_main_window()
-        choose_and_wait(desktop, program, "Painter's Algorithm")
-        choose(desktop, program, "Rotation Interval")
+        choose_and_wait(desktop, program, "mnuPainter")
+        choose(desktop, program, "mnuSpeed")
         dialog = wait_for("the interval dialog", program.dialogs)[0]
         desktop.activate(dialog)
         desktop.key("ctrl+a")

@@ -51,7 +51,7 @@ def opener_receives_the_address(exe, host, address):
         # PATH holds nothing but the stand-in: no browser of this machine can be started.
         program = desktop.start_program(exe, path=desktop.bin)
         window = program.wait_main_window()
-        choose_and_wait(desktop, program, "Web Site")
+        choose_and_wait(desktop, program, "mnuWebSite")
 
         def recorded():
             if not os.path.exists(record):
@@ -72,7 +72,7 @@ def message_box_without_opener(exe):
         # An empty folder as PATH: neither xdg-open nor any browser is found.
         program = desktop.start_program(exe, path=desktop.bin)
         window = program.wait_main_window()
-        choose(desktop, program, "Web Site")
+        choose(desktop, program, "mnuWebSite")
 
         def message_box():
             boxes = program.dialogs()
