@@ -12,7 +12,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
 
-from harness import BLUE, Desktop, context_menu_keys, every_stage_on, wait_for  # noqa: E402
+from harness import BLUE, Desktop, context_menu_key, every_stage_on, wait_for  # noqa: E402
 
 SCREEN = (3840, 2160)
 MODES = {  # whether every stage is on
@@ -39,7 +39,7 @@ def switch_to_fan(desktop, program):
     desktop.move_pointer(x + w // 2, y + h // 2)
     desktop.x.click(3)
     wait_for("the context menu", lambda: desktop.x.mapped_top_windows_of(program.pid), interval=0.01)
-    desktop.key(*context_menu_keys("mnuAPI"))
+    desktop.key(context_menu_key("mnuAPI"))
     program.wait_no_other_window("the context menu to close")
 
 

@@ -1034,36 +1034,32 @@ def every_stage_on():
     return {o["storedKey"]: "True" for o in options() if o["rendering"] and o["storedKey"]}
 
 
-def place_of(item):
-    """The menu of the bar that holds an item (by object name), and how many times Down
-    moves from the menu's first item (which the keyboard opening highlights) to it;
-    separators are skipped."""
+def menu_keys(item):
+    """An item of the bar (by object name), as the keyboard reaches it: Alt and its menu's
+    access key, then the item's own access key."""
     for title in catalogue()["menuBar"]:
-        items = [e["itemName"] for e in title["entries"] if e["kind"] != "separator"]
-        if item in items:
-            return title, items.index(item)
+        for entry in title["entries"]:
+            if entry["itemName"] == item:
+                return f"alt+{title['accessKey']}", entry["accessKey"]
     raise Failure(f"no item {item!r} in the menu bar")
 
 
-def context_menu_keys(item):
-    """The keys that choose an item (by object name) of the open context menu, which opens
-    with no item highlighted: Down to it, Return."""
-    items = [e["itemName"] for e in catalogue()["popUp"]["entries"] if e["kind"] != "separator"]
-    if item not in items:
-        raise Failure(f"no item {item!r} in the context menu")
-    return ["Down"] * (items.index(item) + 1) + ["Return"]
+def context_menu_key(item):
+    """The key that chooses an item (by object name) of the open context menu: its access key."""
+    for entry in catalogue()["popUp"]["entries"]:
+        if entry["itemName"] == item:
+            return entry["accessKey"]
+    raise Failure(f"no item {item!r} in the context menu")
 
 
 def choose(desktop, program, item):
     """Chooses a menu item by its object name as a person does: Alt and the menu's access
-    key, arrow keys, Return."""
-    title, downs = place_of(item)
+    key, then the item's."""
+    menu_key, item_key = menu_keys(item)
     desktop.activate(program.window)
-    desktop.key(f"alt+{title['accessKey']}")
+    desktop.key(menu_key)
     program.wait_other_window(f"the menu holding {item!r} to open")
-    if downs:
-        desktop.key(*["Down"] * downs)
-    desktop.key("Return")
+    desktop.key(item_key)
 
 
 def choose_and_wait(desktop, program, item):

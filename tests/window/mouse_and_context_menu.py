@@ -12,7 +12,7 @@ from harness import (
     choose_and_wait,
     client_rect,
     close_by_window_manager,
-    context_menu_keys,
+    context_menu_key,
     main,
     still,
     wait_for,
@@ -60,7 +60,7 @@ def test(exe):
 
         # Its Stop runs the Actions menu's Stop.
         open_context_menu(desktop, program, middle)
-        desktop.key(*context_menu_keys("mnuPopUpStop"))
+        desktop.key(context_menu_key("mnuPopUpStop"))
         program.wait_no_other_window("the context menu to close")
         check(still(desktop, client, 0.5), "the cube still turns after the context menu's Stop")
 
