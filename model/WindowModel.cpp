@@ -61,12 +61,28 @@ void WindowModel::setMark(Mark m, bool on) {
 
 void WindowModel::setInterval(std::int32_t ms) {
     interval_ = ms;
-    front_.followTimer();
+    followTimer();
 }
 
 void WindowModel::setEnabled(bool on) {
     enabled_ = on;
+    followTimer();
+}
+
+void WindowModel::followTimer() {
+    ++timerTold_;
     front_.followTimer();
+}
+
+void WindowModel::showFrame() {
+    ++framesTold_;
+    front_.showFrame();
+}
+
+Effects WindowModel::since(const Told& before, Effects e) const {
+    e.followTimer = timerTold_ != before.timer;
+    e.redraw = framesTold_ != before.frames;
+    return e;
 }
 
 // ---- Life cycle and set-up --------------------------------------------------
@@ -89,9 +105,11 @@ AreaSize WindowModel::drawingAreaFor(float outerWidth, float outerHeight) {
     return {single(double{outerWidth} - kWidthMargin), single(double{outerHeight} - kHeightMargin)};
 }
 
-void WindowModel::fitToDrawingArea(float areaWidth) {
+Effects WindowModel::fitToDrawingArea(float areaWidth) {
+    const Told before = told();
     FitToDrawingArea(scene_, areaWidth);
     setInterval(kInitialInterval);
+    return since(before, {});
 }
 
 void WindowModel::setUp(float areaWidth) {
@@ -102,13 +120,13 @@ void WindowModel::setUp(float areaWidth) {
 void WindowModel::Form_Activate() {
     DrawCube();
     ticksAllowed_ = true;
-    front_.followTimer();
+    followTimer();
 }
 
 void WindowModel::Form_Unload(SettingsStore& store) {
     saveSettings(store);
     ticksAllowed_ = false;
-    front_.followTimer();
+    followTimer();
 }
 
 void WindowModel::saveSettings(SettingsStore& store) {
@@ -119,12 +137,12 @@ void WindowModel::saveSettings(SettingsStore& store) {
 
 void WindowModel::PipeLine() {
     frame_.PipeLine();
-    front_.showFrame();
+    showFrame();
 }
 
 void WindowModel::DrawCube() {
     frame_.DrawCube();
-    front_.showFrame();
+    showFrame();
 }
 
 // ---- Commands ---------------------------------------------------------------
@@ -286,7 +304,7 @@ void WindowModel::PictureBox1_MouseMove(int, float X, float Y) {
     }
     scene_.LastMouse = MousePosition{X, Y};
     frame_.PipeLineWithoutTurning();
-    front_.showFrame();
+    showFrame();
 }
 
 void WindowModel::PictureBox1_MouseUp(int, float, float) {

@@ -21,6 +21,7 @@
 #include "DrawingSurface.h"
 #include "Frame.h"
 #include "Marks.h"
+#include "Menus.h"
 #include "MouseButtons.h"
 #include "Scene.h"
 #include "Settings.h"
@@ -86,6 +87,25 @@ struct WebSiteStep {
     std::optional<Text> message;
 };
 
+// A caption a command rewrites: the item, by object name, and its new text.
+struct CaptionChange {
+    const char* item;
+    Text caption;
+};
+
+// What a front end is to do once a command, a dialog's answer or a resize
+// has run. The timer and the picture are also told as they change
+// (WindowFront); a front end that mirrors them there needs neither flag.
+struct Effects {
+    std::optional<Question> ask;           // an input dialog; its answer goes to answerAsked
+    std::optional<Text> message;           // a message box
+    std::optional<std::string> open;       // an address to hand to the desktop
+    bool close = false;                    // the window closes (Unload follows)
+    std::optional<CaptionChange> caption;  // an item's new caption
+    bool followTimer = false;              // timerEnabled(), interval() or ticksAllowed() changed
+    bool redraw = false;                   // a frame was drawn: the picture and face list changed
+};
+
 // Failures of the web page command, as its message box numbers them.
 inline constexpr int kWebErrorBadHost = 1;   // the stored host is not a host name
 inline constexpr int kWebErrorNoOpener = 2;  // the desktop could not start an opener
@@ -127,8 +147,9 @@ class WindowModel : public Marks, private SettingsTarget {
     void Form_Load(SettingsStore& store);
     // The drawing area a window of this outer size asks for.
     static AreaSize drawingAreaFor(float outerWidth, float outerHeight);
-    // Resize: the cube rebuilt for the area's width as it really is.
-    void fitToDrawingArea(float areaWidth);
+    // Resize: the cube rebuilt for the area's width as it really is; the
+    // interval starts again, which the front end's timer is to follow.
+    Effects fitToDrawingArea(float areaWidth);
     // What the window does before its first frame, for an area of this width:
     // Load's cube, then the first showing's resize. Tools and benchmarks
     // start here.
@@ -146,6 +167,15 @@ class WindowModel : public Marks, private SettingsTarget {
     void DrawCube();
 
     // ---- Commands
+    // Every menu command runs here: the front end passes the drawing area's
+    // width (for Reset) and the store (for the web page's host), and does
+    // what comes back. A command that asks (the three dialogs) waits for
+    // answerAsked, with the typed text (the empty text for Cancel); an answer
+    // that nothing asked for does nothing.
+    Effects run(Command c, float areaWidth, const SettingsStore& store);
+    Effects answerAsked(std::string_view typed);
+
+    // The commands one by one, as run calls them.
     void Timer1_Timer();
     void mnuStart_Click();
     void mnuStop_Click();
@@ -193,6 +223,17 @@ class WindowModel : public Marks, private SettingsTarget {
     void setChecked(Mark m, bool on) override { setMark(m, on); }
     void settingsFailed(const Text& message) override { front_.settingsFailed(message); }
 
+    // What the front end has been told so far, to say what a step changed.
+    struct Told {
+        std::uint64_t timer;
+        std::uint64_t frames;
+    };
+    Told told() const { return {timerTold_, framesTold_}; }
+    Effects since(const Told& before, Effects e) const;
+    Effects carryOut(Command c, float areaWidth, const SettingsStore& store);
+    void followTimer();
+    void showFrame();
+
     void buildCube();
     void initializeScene(float L);
     void setEnabled(bool on);
@@ -208,6 +249,9 @@ class WindowModel : public Marks, private SettingsTarget {
     bool enabled_ = true;
     std::int32_t interval_ = kInitialInterval;
     bool ticksAllowed_ = false;
+    std::optional<Command> asking_;  // the command whose dialog awaits its answer
+    std::uint64_t timerTold_ = 0;
+    std::uint64_t framesTold_ = 0;
     Frame frame_;
 };
 

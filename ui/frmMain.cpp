@@ -314,36 +314,36 @@ void frmMain::tell(const Text& message) {
     forms_->msgBox(shown(message));
 }
 
-void frmMain::setCaption(Command c, const std::optional<Text>& caption) {
-    if (caption) {
-        captionItems_.at(captionItemOf(c))->setText(qs(shown(*caption)));
-    }
-}
-
 // ---- Commands ------------------------------------------------------------
 
 void frmMain::mnuFaces_Click() {
     txtFaces->setVisible(model_.faceListShown());
 }
 
-void frmMain::askFor(Command c, Dialog d) {
-    const Question q = model_.question(d);
-    const Answer a =
-        model_.answer(d, forms_->inputBox(shown(q.prompt), shown(q.title), q.proposed));
-    if (a.message) {
-        tell(*a.message);
-    }
-    setCaption(c, a.caption);
+void frmMain::run(Command c) {
+    carryOut(model_.run(c, PictureBox1->Width(), *store_));
 }
 
-// The address is handed to the desktop as a URL, never as a command line.
-// The animation goes on whatever happens.
-void frmMain::mnuWebSite_Click() {
-    const WebSiteStep step = model_.mnuWebSite_Click(*store_);
-    if (step.message) {
-        tell(*step.message);
-    } else if (!forms_->openUrl(QUrl(qs(*step.address)))) {
+// The timer and the picture have been followed as they changed
+// (followTimer, showFrame). The address is handed to the desktop as a URL,
+// never as a command line; the animation goes on whatever happens.
+void frmMain::carryOut(const Effects& e) {
+    if (e.ask) {
+        carryOut(model_.answerAsked(
+            forms_->inputBox(shown(e.ask->prompt), shown(e.ask->title), e.ask->proposed)));
+        return;
+    }
+    if (e.message) {
+        tell(*e.message);
+    }
+    if (e.open && !forms_->openUrl(QUrl(qs(*e.open)))) {
         tell(WindowModel::webSiteFailed(kWebErrorNoOpener));
+    }
+    if (e.caption) {
+        captionItems_.at(e.caption->item)->setText(qs(shown(e.caption->caption)));
+    }
+    if (e.close) {
+        close();
     }
 }
 

@@ -93,27 +93,27 @@ class frmMain : public QMainWindow, private WindowFront {
     void activateIfNeverActivated();
     void tellLoadFailure();
 
-    // Commands.
-    void mnuExit_Click() { close(); }
-    void mnuStart_Click() { model_.mnuStart_Click(); }
-    void mnuStop_Click() { model_.mnuStop_Click(); }
-    void mnuStep_Click() { model_.mnuStep_Click(); }
-    void mnuReverse_Click() { model_.mnuReverse_Click(); }
-    void mnuReset_Click() { model_.mnuReset_Click(PictureBox1->Width()); }
+    // Commands: each handler runs its command on the model and does what
+    // comes back.
+    void mnuExit_Click() { run(Command::Exit); }
+    void mnuStart_Click() { run(Command::Start); }
+    void mnuStop_Click() { run(Command::Stop); }
+    void mnuStep_Click() { run(Command::Step); }
+    void mnuReverse_Click() { run(Command::Reverse); }
+    void mnuReset_Click() { run(Command::Reset); }
     void mnuFaces_Click();
-    void mnuAngle_Click() { askFor(Command::Angle, Dialog::Angle); }
-    void mnuPoint_Click() { askFor(Command::Point, Dialog::Point); }
-    void mnuSpeed_Click() { askFor(Command::Speed, Dialog::Speed); }
-    void mnuSlower_Click() { setCaption(Command::Slower, model_.mnuSlower_Click()); }
-    void mnuFaster_Click() { setCaption(Command::Faster, model_.mnuFaster_Click()); }
-    void mnuAll_Click() { model_.mnuAll_Click(); }
-    void mnuNone_Click() { model_.mnuNone_Click(); }
-    void mnuWebSite_Click();
+    void mnuAngle_Click() { run(Command::Angle); }
+    void mnuPoint_Click() { run(Command::Point); }
+    void mnuSpeed_Click() { run(Command::Speed); }
+    void mnuSlower_Click() { run(Command::Slower); }
+    void mnuFaster_Click() { run(Command::Faster); }
+    void mnuAll_Click() { run(Command::All); }
+    void mnuNone_Click() { run(Command::None); }
+    void mnuWebSite_Click() { run(Command::WebSite); }
     void Timer1_Timer() { model_.Timer1_Timer(); }
     void PipeLine() { model_.PipeLine(); }
-    void askFor(Command c, Dialog d);
-    // The item whose caption the command rewrites takes the new caption.
-    void setCaption(Command c, const std::optional<Text>& caption);
+    void run(Command c);
+    void carryOut(const Effects& e);
     void tell(const Text& message);
 
     // The mouse.

@@ -64,8 +64,8 @@ std::string box(float left, float top, float width, float height) {
     return out;
 }
 
-std::string message(const Text& t) {
-    return object({field("message", quoted(fill(t.pattern, t.args)))});
+std::string quotedText(const Text& t) {
+    return quoted(english(t));
 }
 
 const char* kindOf(const MenuEntry& e) {
@@ -89,19 +89,6 @@ std::string titleJson(const MenuTitle& t) {
     }
     return object({field("name", quoted(t.name)), field("caption", quoted(t.caption)),
                    field("items", list(items))});
-}
-
-std::optional<Dialog> dialogOf(Command c) {
-    switch (c) {
-        case Command::Angle:
-            return Dialog::Angle;
-        case Command::Point:
-            return Dialog::Point;
-        case Command::Speed:
-            return Dialog::Speed;
-        default:
-            return std::nullopt;
-    }
 }
 
 // The nearest whole CSS pixel, halves to even; 0 for what is not a size.
@@ -142,12 +129,8 @@ std::string WebWindow::itemStates() const {
         if (e.kind == MenuEntry::Kind::Separator) {
             return;
         }
-        std::string caption = e.caption;
-        for (const auto& [item, rewritten] : captions_) {
-            if (item == e.itemName) {
-                caption = rewritten;
-            }
-        }
+        const auto rewritten = captions_.find(e.itemName);
+        const std::string& caption = rewritten != captions_.end() ? rewritten->second : e.caption;
         const bool checked = e.kind == MenuEntry::Kind::Option && model_.checked(e.mark);
         fields.push_back(
             field(e.itemName, list({quoted(caption), checked ? "true" : "false", "true"})));
@@ -179,78 +162,41 @@ std::string WebWindow::choose(const std::string& itemName) {
         model_.setMark(entry->mark, !model_.checked(entry->mark));
         return "{}";
     }
-    return run(entry->command);
-}
-
-std::string WebWindow::run(Command c) {
-    const auto rewrite = [&](const std::optional<Text>& caption) {
-        if (caption) {
-            captions_.emplace_back(captionItemOf(c), fill(caption->pattern, caption->args));
-        }
-        return std::string("{}");
-    };
-    switch (c) {
-        case Command::Exit:
-            return object({field("close", "true")});
-        case Command::Start:
-            model_.mnuStart_Click();
-            break;
-        case Command::Stop:
-            model_.mnuStop_Click();
-            break;
-        case Command::Step:
-            model_.mnuStep_Click();
-            break;
-        case Command::Reverse:
-            model_.mnuReverse_Click();
-            break;
-        case Command::Reset:
-            model_.mnuReset_Click(areaWidth());
-            break;
-        case Command::Angle:
-        case Command::Point:
-        case Command::Speed: {
-            asking_ = dialogOf(c);
-            const Question q = model_.question(*asking_);
-            return object({field(
-                "ask", object({field("title", quoted(fill(q.title.pattern, q.title.args))),
-                               field("prompt", quoted(fill(q.prompt.pattern, q.prompt.args))),
-                               field("proposed", quoted(q.proposed))}))});
-        }
-        case Command::Slower:
-            return rewrite(model_.mnuSlower_Click());
-        case Command::Faster:
-            return rewrite(model_.mnuFaster_Click());
-        case Command::All:
-            model_.mnuAll_Click();
-            break;
-        case Command::None:
-            model_.mnuNone_Click();
-            break;
-        case Command::WebSite: {
-            const WebSiteStep step = WindowModel::mnuWebSite_Click(store_);
-            if (step.address) {
-                return object({field("open", quoted(*step.address))});
-            }
-            return step.message ? message(*step.message) : "{}";
-        }
-    }
-    return "{}";
+    return carryOut(model_.run(entry->command, areaWidth(), store_));
 }
 
 std::string WebWindow::answer(const std::string& typed) {
-    if (!asking_) {
-        return "{}";
+    return carryOut(model_.answerAsked(typed));
+}
+
+// The page's part as JSON; a rewritten caption is kept here, where the
+// item states read it.
+std::string WebWindow::carryOut(const Effects& e) {
+    std::vector<std::string> fields;
+    if (e.ask) {
+        fields.push_back(field("ask", object({field("title", quotedText(e.ask->title)),
+                                              field("prompt", quotedText(e.ask->prompt)),
+                                              field("proposed", quoted(e.ask->proposed))})));
     }
-    const Dialog d = *std::exchange(asking_, std::nullopt);
-    const Answer a = model_.answer(d, typed);
-    if (a.caption) {
-        const Command c = d == Dialog::Angle   ? Command::Angle
-                          : d == Dialog::Point ? Command::Point
-                                               : Command::Speed;
-        captions_.emplace_back(captionItemOf(c), fill(a.caption->pattern, a.caption->args));
+    if (e.message) {
+        fields.push_back(field("message", quotedText(*e.message)));
     }
-    return a.message ? message(*a.message) : "{}";
+    if (e.open) {
+        fields.push_back(field("open", quoted(*e.open)));
+    }
+    if (e.close) {
+        fields.push_back(field("close", "true"));
+    }
+    if (e.caption) {
+        captions_.insert_or_assign(e.caption->item, english(e.caption->caption));
+    }
+    if (e.followTimer) {
+        fields.push_back(field("timer", "true"));
+    }
+    if (e.redraw) {
+        fields.push_back(field("redraw", "true"));
+    }
+    return object(fields);
 }
 
 std::string WebWindow::mouseDown(int button, float x, float y) {
@@ -273,7 +219,7 @@ std::string WebWindow::contextMenuKey() {
     return object({field("popup", "true")});
 }
 
-void WebWindow::resize(float outerWidth, float outerHeight, double pixelRatio) {
+std::string WebWindow::resize(float outerWidth, float outerHeight, double pixelRatio) {
     outerWidth_ = outerWidth;
     outerHeight_ = outerHeight;
     const AreaSize a = WindowModel::drawingAreaFor(outerWidth, outerHeight);
@@ -290,7 +236,7 @@ void WebWindow::resize(float outerWidth, float outerHeight, double pixelRatio) {
     pixels_.swap(next);
     areaWidthCss_ = cssWidth;
     areaHeightCss_ = cssHeight;
-    model_.fitToDrawingArea(areaWidth());
+    return carryOut(model_.fitToDrawingArea(areaWidth()));
 }
 
 float WebWindow::areaWidth() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ class WebWindow : public WindowFront {
     // asked for (the empty text when cancelled). Each returns what the page is
     // to do next, as JSON: {"ask": {"title", "prompt", "proposed"}},
     // {"message": text}, {"open": address}, {"close": true}, {"popup": true},
-    // or {} for nothing.
+    // {"timer": true} (the clock is to follow tickDelay), {"redraw": true}
+    // (the picture and the face list changed), several of them, or {} for
+    // nothing. A rewritten caption shows in itemStates.
     std::string choose(const std::string& itemName);
     std::string answer(const std::string& typed);
 
@@ -49,7 +52,8 @@ class WebWindow : public WindowFront {
     // The page's size as the window's outer size, in twips, and the device
     // pixel ratio: the drawing area (whole CSS pixels, its picture in device
     // pixels) and the cube are fitted to it as a resize of the window does.
-    void resize(float outerWidth, float outerHeight, double pixelRatio);
+    // Returns what the page is to do next, as choose does.
+    std::string resize(float outerWidth, float outerHeight, double pixelRatio);
     // [left, top, width, height] in twips, in the client area.
     std::string area() const;
     std::string facesBox() const;
@@ -88,8 +92,7 @@ class WebWindow : public WindowFront {
     void settingsFailed(const Text& message) override;
 
   private:
-    std::string run(Command c);
-    std::string after(const Answer& a, const char* captionItem);
+    std::string carryOut(const Effects& e);
     float areaWidth() const;
 
     std::vector<std::uint32_t> pixels_;
@@ -99,9 +102,8 @@ class WebWindow : public WindowFront {
     WindowModel model_;
     std::vector<MenuTitle> bar_;
     MenuTitle popUp_;
-    // Captions a command has rewritten, by item name.
-    std::vector<std::pair<std::string, std::string>> captions_;
-    std::optional<Dialog> asking_;
+    // Captions a command has rewritten, by item name; the rest are the tables'.
+    std::map<std::string, std::string, std::less<>> captions_;
     std::vector<std::string> messages_;
     float outerWidth_ = 0;
     float outerHeight_ = 0;

@@ -343,7 +343,7 @@ async function carryOut(answer) {
     if (answer.close) {
         await end();
     }
-    showState();
+    showState();  // the picture, the face list, the items and the clock, as the model has them
 }
 
 // One model call and what follows from it, one at a time as on the desktop.
@@ -380,13 +380,16 @@ function followPageSize() {
         return;  // the observer's first report, or a change that left the size alone
     }
     pageSize = size;
-    win.resize(innerWidth * twipsPerCss, innerHeight * twipsPerCss, devicePixelRatio);
+    const effects = reply(win.resize(innerWidth * twipsPerCss, innerHeight * twipsPerCss, devicePixelRatio));
     place(picture, reply(win.area()));
     place(faces, reply(win.facesBox()));
     picture.width = win.pictureWidth();
     picture.height = win.pictureHeight();
     image = null;
     showPicture();
+    if (effects.timer) {
+        followTimer();  // the resize set the interval anew
+    }
 }
 
 function pixelsNow() {

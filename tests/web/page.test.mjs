@@ -424,4 +424,22 @@ describe('a resize of the page', () => {
         assert.equal(await page.$eval('#inputBoxAnswer', (i) => i.value), '14340');
         await page.close();
     });
+
+    test('sets the interval back to 25 ms, and the clock follows it at once', async () => {
+        const page = await freshPage();
+        // An interval of a thousand seconds: the picture stands still.
+        await byMouse.choose(page, 'mnuSpeed');
+        await page.waitForSelector('#inputBox[open]');
+        await page.$eval('#inputBoxAnswer', (i) => { i.value = '1000000'; });
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#inputBox:not([open])');
+        assert.equal(await ticking(page), false);
+        await page.setViewport({ width: 700, height: 500 });
+        await page.waitForFunction(() => document.getElementById('PictureBox1').width === 678);
+        assert.equal(await ticking(page), true);
+        await byMouse.choose(page, 'mnuStop');
+        await byMouse.choose(page, 'mnuSpeed');
+        assert.equal(await page.$eval('#inputBoxAnswer', (i) => i.value), '25');
+        await page.close();
+    });
 });
