@@ -172,6 +172,25 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"5\xF3\xA0\x80\x81", "\"5<U+E0001>\" is not a number."},
                     RefusedCase{"5\xF3\xA0\x84\x80", "\"5<U+E0100>\" is not a number."}));
 
+// A long answer is quoted by its first 20 bytes, cut before a character that does not
+// end within them: a two-byte e-acute (U+00E9), a three-byte euro sign (U+20AC) and a
+// four-byte emoji (U+1F600) that would be cut at the 20th byte are left out whole; one that
+// ends at the 20th byte is kept.
+INSTANTIATE_TEST_SUITE_P(
+    CutBetweenCharacters, ParseSingleRefuses,
+    testing::Values(RefusedCase{"1234567890123456789\xC3\xA9xxxxx",
+                                "\"1234567890123456789...\" is not a number."},
+                    RefusedCase{"123456789012345678\xE2\x82\xACxxxxx",
+                                "\"123456789012345678...\" is not a number."},
+                    RefusedCase{"12345678901234567\xF0\x9F\x98\x80xxxxx",
+                                "\"12345678901234567...\" is not a number."},
+                    RefusedCase{"123456789012345678\xC3\xA9xxxxxx",
+                                "\"123456789012345678\xC3\xA9...\" is not a number."},
+                    RefusedCase{"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
+                                "\xE2\x82\xAC\xE2\x82\xACxxxx",
+                                "\"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
+                                "\xE2\x82\xAC...\" is not a number."}));
+
 // ---- parseInt32 and parseInterval ------------------------------------------
 
 struct IntCase {
