@@ -158,8 +158,11 @@ bool isWhiteSpace(char32_t c) {
            c == 0x205F || c == 0x3000;
 }
 
-// A mark that draws on the character before it (the accent of "0\u0301"), or
-// a format character of no width that steers the layout.
+// A mark that draws on the character before it (the accent of "0\u0301"), a
+// format character of no width that steers the layout, a private-use
+// character, a line or paragraph separator, or a default-ignorable code point
+// (a Hangul filler, or one not yet assigned, which a renderer that does not
+// know it shows as nothing).
 bool drawsNothingOfItsOwn(char32_t c) {
     const auto after = std::upper_bound(
         kNoWidthCharacters.begin(), kNoWidthCharacters.end(), c,
@@ -169,7 +172,7 @@ bool drawsNothingOfItsOwn(char32_t c) {
 
 // A character that shows as nothing, or as something else, where a message
 // quotes it: control characters, white space other than the plain space, and
-// marks and format characters.
+// whatever the table holds.
 bool isInvisible(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (isWhiteSpace(c) && c != 0x20) ||
            drawsNothingOfItsOwn(c);

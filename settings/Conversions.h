@@ -19,7 +19,8 @@ namespace zentrel {
 // with "\"12abc\""), so that a front end can translate the sentence before it
 // fills it in. Where the sentence quotes the text, the characters a person cannot see are shown as
 // escapes: \t, \n, \r, and <U+00A0> for the no-break space and any other, combining marks
-// (<U+0301>) and format characters included.
+// (<U+0301>), format and private-use characters and the default-ignorable code points
+// (<U+2065>, the Hangul fillers) included.
 template <typename T>
 struct ParseResult {
     std::optional<T> value;

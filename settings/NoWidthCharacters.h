@@ -1,8 +1,11 @@
-// Made by tools/no_width_characters.py from the Unicode Character Database 14.0.0; do not edit.
+// Made by tools/no_width_characters.py from the Unicode Character Database 15.0.0; do not edit.
 //
-// Every code point of general category Mn, Me or Cf (marks that draw on the character
-// before them, and format characters that steer the layout), as ranges of first and last
-// code point in ascending order, neighbours merged. One range a line, for readable diffs.
+// Every code point that shows nothing, or may show nothing: general category Mn, Me or
+// Cf (marks that draw on the character before them, and format characters that steer the
+// layout), Co (private use), Zl and Zp (the line and paragraph separators), and every
+// default-ignorable code point, assigned or not, the Hangul fillers among them. Ranges of
+// first and last code point in ascending order, neighbours merged; one range a line, for
+// readable diffs.
 #pragma once
 
 #include <array>
@@ -15,7 +18,7 @@ struct CodePointRange {
 };
 
 // clang-format off
-inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
+inline constexpr std::array<CodePointRange, 360> kNoWidthCharacters{{
     {0x00AD, 0x00AD},
     {0x0300, 0x036F},
     {0x0483, 0x0489},
@@ -112,7 +115,7 @@ inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
     {0x0E47, 0x0E4E},
     {0x0EB1, 0x0EB1},
     {0x0EB4, 0x0EBC},
-    {0x0EC8, 0x0ECD},
+    {0x0EC8, 0x0ECE},
     {0x0F18, 0x0F19},
     {0x0F35, 0x0F35},
     {0x0F37, 0x0F37},
@@ -134,6 +137,7 @@ inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
     {0x1085, 0x1086},
     {0x108D, 0x108D},
     {0x109D, 0x109D},
+    {0x115F, 0x1160},
     {0x135D, 0x135F},
     {0x1712, 0x1714},
     {0x1732, 0x1733},
@@ -185,15 +189,15 @@ inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
     {0x1CF8, 0x1CF9},
     {0x1DC0, 0x1DFF},
     {0x200B, 0x200F},
-    {0x202A, 0x202E},
-    {0x2060, 0x2064},
-    {0x2066, 0x206F},
+    {0x2028, 0x202E},
+    {0x2060, 0x206F},
     {0x20D0, 0x20F0},
     {0x2CEF, 0x2CF1},
     {0x2D7F, 0x2D7F},
     {0x2DE0, 0x2DFF},
     {0x302A, 0x302D},
     {0x3099, 0x309A},
+    {0x3164, 0x3164},
     {0xA66F, 0xA672},
     {0xA674, 0xA67D},
     {0xA69E, 0xA69F},
@@ -229,11 +233,13 @@ inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
     {0xABE5, 0xABE5},
     {0xABE8, 0xABE8},
     {0xABED, 0xABED},
+    {0xE000, 0xF8FF},
     {0xFB1E, 0xFB1E},
     {0xFE00, 0xFE0F},
     {0xFE20, 0xFE2F},
     {0xFEFF, 0xFEFF},
-    {0xFFF9, 0xFFFB},
+    {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB},
     {0x101FD, 0x101FD},
     {0x102E0, 0x102E0},
     {0x10376, 0x1037A},
@@ -245,6 +251,7 @@ inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
     {0x10AE5, 0x10AE6},
     {0x10D24, 0x10D27},
     {0x10EAB, 0x10EAC},
+    {0x10EFD, 0x10EFF},
     {0x10F46, 0x10F50},
     {0x10F82, 0x10F85},
     {0x11001, 0x11001},
@@ -269,6 +276,7 @@ inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
     {0x11234, 0x11234},
     {0x11236, 0x11237},
     {0x1123E, 0x1123E},
+    {0x11241, 0x11241},
     {0x112DF, 0x112DF},
     {0x112E3, 0x112EA},
     {0x11300, 0x11301},
@@ -330,7 +338,12 @@ inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
     {0x11D95, 0x11D95},
     {0x11D97, 0x11D97},
     {0x11EF3, 0x11EF4},
-    {0x13430, 0x13438},
+    {0x11F00, 0x11F01},
+    {0x11F36, 0x11F3A},
+    {0x11F40, 0x11F40},
+    {0x11F42, 0x11F42},
+    {0x13430, 0x13440},
+    {0x13447, 0x13455},
     {0x16AF0, 0x16AF4},
     {0x16B30, 0x16B36},
     {0x16F4F, 0x16F4F},
@@ -356,14 +369,16 @@ inline constexpr std::array<CodePointRange, 348> kNoWidthCharacters{{
     {0x1E01B, 0x1E021},
     {0x1E023, 0x1E024},
     {0x1E026, 0x1E02A},
+    {0x1E08F, 0x1E08F},
     {0x1E130, 0x1E136},
     {0x1E2AE, 0x1E2AE},
     {0x1E2EC, 0x1E2EF},
+    {0x1E4EC, 0x1E4EF},
     {0x1E8D0, 0x1E8D6},
     {0x1E944, 0x1E94A},
-    {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
-    {0xE0100, 0xE01EF},
+    {0xE0000, 0xE0FFF},
+    {0xF0000, 0xFFFFD},
+    {0x100000, 0x10FFFD},
 }};
 // clang-format on
 

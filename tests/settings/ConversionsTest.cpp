@@ -172,6 +172,30 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"5\xF3\xA0\x80\x81", "\"5<U+E0001>\" is not a number."},
                     RefusedCase{"5\xF3\xA0\x84\x80", "\"5<U+E0100>\" is not a number."}));
 
+// What shows nothing, or may show nothing, is an escape as well: default-ignorable code
+// points that are not assigned (U+2065, U+FFF0, U+E0080), the four Hangul fillers (letters
+// by their category), private use in the first plane and in planes 15 and 16 (first and
+// last of each), and the line and paragraph separators. The letter after the last Hangul
+// filler of its block (U+3165) and the ideograph after the private-use block (U+F900) are
+// quoted as they are. (The separators are white space too, taken off the ends of an answer.)
+INSTANTIATE_TEST_SUITE_P(
+    ShowNothingOrMayShowNothing, ParseSingleRefuses,
+    testing::Values(
+        RefusedCase{"0.5\xE2\x81\xA5", "\"0.5<U+2065>\" is not a number."},
+        RefusedCase{"0.5\xEF\xBF\xB0", "\"0.5<U+FFF0>\" is not a number."},
+        RefusedCase{"0.5\xF3\xA0\x82\x80", "\"0.5<U+E0080>\" is not a number."},
+        RefusedCase{"0.5\xE1\x85\x9F\xE1\x85\xA0", "\"0.5<U+115F><U+1160>\" is not a number."},
+        RefusedCase{"0.5\xE3\x85\xA4\xEF\xBE\xA0", "\"0.5<U+3164><U+FFA0>\" is not a number."},
+        RefusedCase{"0.5\xEE\x80\x80\xEF\xA3\xBF", "\"0.5<U+E000><U+F8FF>\" is not a number."},
+        RefusedCase{"0.5\xF3\xB0\x80\x80\xF4\x8F\xBF\xBD",
+                    "\"0.5<U+F0000><U+10FFFD>\" is not a number."},
+        RefusedCase{"0\xE2\x80\xA8"
+                    "5\xE2\x80\xA9"
+                    "5",
+                    "\"0<U+2028>5<U+2029>5\" is not a number."},
+        RefusedCase{"0.5\xE3\x85\xA5\xEF\xA4\x80",
+                    "\"0.5\xE3\x85\xA5\xEF\xA4\x80\" is not a number."}));
+
 // A long answer is quoted by its first 20 bytes, cut before a character that does not
 // end within them: a two-byte e-acute (U+00E9), a three-byte euro sign (U+20AC) and a
 // four-byte emoji (U+1F600) that would be cut at the 20th byte are left out whole; one that
