@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,6 +24,16 @@ int titleBarRoom(const QString& title) {
     return metrics.horizontalAdvance(title) + 8 * metrics.height();
 }
 
+// A prompt or a message may quote what a person typed, or name a folder of
+// theirs: markup in it is text. Qt's labels guess the format by default and
+// would take "<b>5</b>" for a bold 5, and a screen reader would be told the
+// same.
+void showsPlainText(QWidget& dialog) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+}
+
 }  // namespace
 
 std::string QtFormServices::inputBox(const std::string& prompt, const std::string& title,
@@ -33,6 +44,7 @@ std::string QtFormServices::inputBox(const std::string& prompt, const std::strin
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setWindowTitle(QString::fromStdString(title));
     dialog->setLabelText(QString::fromStdString(prompt));
+    showsPlainText(*dialog);
     dialog->setTextValue(QString::fromStdString(proposed));
     const QSize natural = dialog->sizeHint();
     dialog->resize(std::max(natural.width(), titleBarRoom(dialog->windowTitle())),
@@ -49,6 +61,7 @@ std::string QtFormServices::inputBox(const std::string& prompt, const std::strin
 void QtFormServices::msgBox(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
                     QString::fromStdString(text), QMessageBox::Ok, dialogParent_);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

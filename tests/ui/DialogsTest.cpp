@@ -1,5 +1,6 @@
 // The three input dialogs, answered through the stand-in services; and the
 // real dialogs behind the services.
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -172,6 +173,68 @@ TEST_F(RealDialogs, MessageBoxHasOnlyOkAndTheApplicationsTitle) {
     EXPECT_EQ(title, "Zentrel");
     EXPECT_EQ(text, "Could not locate web site!  Error 2");
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// What a label shows and what a screen reader is told of it.
+struct LabelText {
+    Qt::TextFormat format;
+    std::string spoken;
+};
+
+std::vector<LabelText> labelsOf(QWidget& shown) {
+    std::vector<LabelText> labels;
+    for (QLabel* label : shown.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            continue;  // the message box's icon
+        }
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+        labels.push_back({label->textFormat(),
+                          spoken ? spoken->text(QAccessible::Name).toStdString() : "(none)"});
+    }
+    return labels;
+}
+
+// A typed answer quoted in a message, and a prompt, are shown as they are
+// written: markup in them is text, not formatting, on the screen and for a
+// screen reader alike.
+TEST_F(RealDialogs, MessagesAndPromptsShowTheirTextAsPlainText) {
+    const char* texts[] = {
+        "\"<b>5</b>\" is not a number.",
+        "\"<font color=#efefef>5</font>\" is not a number.",
+        "\"&lt;b&gt; 0.5\" is not a number.",
+        "<i>folder</i>/Zentrel.conf could not be written",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::vector<LabelText> box, prompt;
+        whenShown([&](QWidget& shown) {
+            auto* message = qobject_cast<QMessageBox*>(&shown);
+            if (!message) {
+                return false;
+            }
+            box = labelsOf(*message);
+            message->button(QMessageBox::Ok)->click();
+            return true;
+        });
+        forms_.msgBox(text);
+        whenShown([&](QWidget& shown) {
+            auto* dialog = qobject_cast<QInputDialog*>(&shown);
+            if (!dialog) {
+                return false;
+            }
+            prompt = labelsOf(*dialog);
+            dialog->reject();
+            return true;
+        });
+        forms_.inputBox(text, "Angle of Rotation", "0.02");
+        ASSERT_EQ(box.size(), 1u);
+        EXPECT_EQ(box.front().format, Qt::PlainText);
+        EXPECT_EQ(box.front().spoken, text);
+        // The prompt's label names the answer field, so an '&' in it marks an
+        // access key, as in any label of a field; its markup is text all the same.
+        ASSERT_EQ(prompt.size(), 1u);
+        EXPECT_EQ(prompt.front().format, Qt::PlainText);
+    }
 }
 
 }  // namespace
