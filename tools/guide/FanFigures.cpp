@@ -33,8 +33,7 @@ struct Grid {
 // turned by that many frames under those marks.
 std::vector<Call> frameCalls(int width, int frames, const MarkSet& marks) {
     Scene s = sceneForArea(width, 96);
-    RecordingSurface recorder;
-    recorder.twipsX = recorder.twipsY = perPixel();
+    RecordingSurface recorder(perPixel(), perPixel());
     Frame frame(s, marks, recorder);
     for (int n = 0; n < frames; ++n) {
         frame.PipeLine();

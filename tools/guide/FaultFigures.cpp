@@ -350,31 +350,26 @@ long pixelsThatDiffer(const QImage& a, const QImage& b) {
 
 // Passes every call on to the picture and notes, at each fill, whether its
 // start pixel is already blue, as the fill itself will find it.
-struct SeedColours : DrawingSurface {
+struct SeedColours : SurfaceDecorator {
     ImageSurface& picture;
     std::vector<bool> blue;
     std::vector<long> painted;
 
-    explicit SeedColours(ImageSurface& p) : picture(p) {}
+    explicit SeedColours(ImageSurface& p)
+        : SurfaceDecorator(static_cast<DrawingSurface&>(p)), picture(p) {}
     void Cls() override {
         blue.clear();  // a frame starts: only its own fills count
         painted.clear();
-        picture.Cls();
-    }
-    void Line(float X1, float Y1, float X2, float Y2, std::int32_t color) override {
-        picture.Line(X1, Y1, X2, Y2, color);
+        SurfaceDecorator::Cls();
     }
     void FloodFill(std::int32_t x, std::int32_t y, std::int32_t borderColor) override {
         picture.EndFrame();  // the segments held back are drawn first, as the fill does
         const QImage& image = picture.image();
         blue.push_back(image.valid(x, y) && image.pixel(x, y) == ImageSurface::toRgb(kEdgeColor));
         const QImage before = image.copy();
-        picture.FloodFill(x, y, borderColor);
+        SurfaceDecorator::FloodFill(x, y, borderColor);
         painted.push_back(pixelsThatDiffer(before, picture.image()));
     }
-    void EndFrame() override { picture.EndFrame(); }
-    float TwipsPerPixelX() const override { return picture.TwipsPerPixelX(); }
-    float TwipsPerPixelY() const override { return picture.TwipsPerPixelY(); }
 };
 
 std::vector<FillStart> fillStarts(int frameNumber) {
