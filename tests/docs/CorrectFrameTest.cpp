@@ -1,6 +1,7 @@
 // The correct stages the guide draws beside the program's: the pixel test of
 // the guide only shows that their pictures do not change, so these cases show
-// that what they draw is right, on small scenes worked out by hand.
+// that what they draw is right, on small scenes worked out by hand. Which
+// pixels a face fills is the raster core's, tested with it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,44 +12,6 @@
 
 namespace zentrel::guide {
 namespace {
-
-bool sameRun(const PixelRun& a, const PixelRun& b) {
-    return a.y == b.y && a.x0 == b.x0 && a.x1 == b.x1;
-}
-
-TEST(ScanlineRule, FillsThePixelsWhoseCentreIsInTheTriangleLeftAndTopEdgesIn) {
-    // Centres (x, y) with x >= 1, y >= 1 and x + y < 5: the long side x + y = 5 is a right edge.
-    const std::vector<PixelRun> runs = coveredRuns({{0.5, 0.5}, {4.5, 0.5}, {0.5, 4.5}}, 10, 10);
-    const std::vector<PixelRun> expected{{1, 1, 3}, {2, 1, 2}, {3, 1, 1}};
-    ASSERT_EQ(runs.size(), expected.size());
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_TRUE(sameRun(runs[i], expected[i])) << "row " << runs[i].y;
-    }
-}
-
-TEST(ScanlineRule, TwoTrianglesOfASquareFillEachOfItsPixelsOnce) {
-    std::map<std::pair<int, int>, int> times;
-    for (const auto& triangle : {std::vector<Point2>{{0, 0}, {4, 0}, {4, 4}},
-                                 std::vector<Point2>{{0, 0}, {4, 4}, {0, 4}}}) {
-        for (const PixelRun& r : coveredRuns(triangle, 10, 10)) {
-            for (int x = r.x0; x <= r.x1; ++x) {
-                ++times[{x, r.y}];
-            }
-        }
-    }
-    EXPECT_EQ(times.size(), 16u);  // the centres 0 to 3 on both axes
-    for (const auto& [pixel, count] : times) {
-        EXPECT_EQ(count, 1) << pixel.first << ", " << pixel.second;
-        EXPECT_TRUE(pixel.first >= 0 && pixel.first <= 3 && pixel.second >= 0 && pixel.second <= 3);
-    }
-}
-
-TEST(ScanlineRule, KeepsToThePicture) {
-    const std::vector<PixelRun> runs = coveredRuns({{-5, -5}, {1e6, -5}, {-5, 1e6}}, 3, 2);
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_TRUE(sameRun(runs[0], {0, 0, 2}));
-    EXPECT_TRUE(sameRun(runs[1], {1, 0, 2}));
-}
 
 // POV 100: the near plane is a hundredth of it in front of the eye, at z = -99.
 TEST(NearPlaneClip, CutsOffTheCornerBehindAndMarksTheNewEdge) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "FigureTools.h"
 
@@ -37,7 +38,7 @@ Point3 inwardNormal(const Scene& s, const Face& f) {
 
 // Where a point is seen, in pixels: perspective by the rule x POV / (z + POV)
 // + Center in double, or flat; nothing is rounded.
-Point2 project(const Point3& p, const Scene& s, bool perspective, double perPixel) {
+ScreenPoint project(const Point3& p, const Scene& s, bool perspective, double perPixel) {
     if (perspective) {
         const double w = p.z + s.POV;
         return {(p.x * s.POV / w + s.Center) / perPixel, (p.y * s.POV / w + s.Center) / perPixel};
@@ -77,11 +78,11 @@ bool mayPaintBefore(const ScreenFace& back, const ScreenFace& front, const Scene
     return behind || inFront;
 }
 
-double signedArea(const std::vector<Point2>& poly) {
+double signedArea(const std::vector<ScreenPoint>& poly) {
     double a = 0;
     for (std::size_t i = 0; i < poly.size(); ++i) {
-        const Point2& p = poly[i];
-        const Point2& q = poly[(i + 1) % poly.size()];
+        const ScreenPoint& p = poly[i];
+        const ScreenPoint& q = poly[(i + 1) % poly.size()];
         a += p.x * q.y - q.x * p.y;
     }
     return a / 2;
@@ -89,15 +90,15 @@ double signedArea(const std::vector<Point2>& poly) {
 
 // The part of a convex polygon on the inner side of the line p -> q (the side
 // of the clip polygon's inside, whose orientation `sign` gives).
-std::vector<Point2> clipByEdge(const std::vector<Point2>& poly, const Point2& p, const Point2& q,
-                               double sign) {
-    const auto side = [&](const Point2& v) {
+std::vector<ScreenPoint> clipByEdge(const std::vector<ScreenPoint>& poly, const ScreenPoint& p,
+                                    const ScreenPoint& q, double sign) {
+    const auto side = [&](const ScreenPoint& v) {
         return sign * ((q.x - p.x) * (v.y - p.y) - (q.y - p.y) * (v.x - p.x));
     };
-    std::vector<Point2> kept;
+    std::vector<ScreenPoint> kept;
     for (std::size_t i = 0; i < poly.size(); ++i) {
-        const Point2& a = poly[i];
-        const Point2& b = poly[(i + 1) % poly.size()];
+        const ScreenPoint& a = poly[i];
+        const ScreenPoint& b = poly[(i + 1) % poly.size()];
         const double sa = side(a), sb = side(b);
         if (sa >= 0) {
             kept.push_back(a);
@@ -111,9 +112,9 @@ std::vector<Point2> clipByEdge(const std::vector<Point2>& poly, const Point2& p,
 }
 
 // The area two convex polygons have in common, in square pixels.
-double overlapArea(const std::vector<Point2>& a, const std::vector<Point2>& b) {
+double overlapArea(const std::vector<ScreenPoint>& a, const std::vector<ScreenPoint>& b) {
     const double sign = signedArea(b) >= 0 ? 1 : -1;
-    std::vector<Point2> common = a;
+    std::vector<ScreenPoint> common = a;
     for (std::size_t i = 0; i < b.size() && common.size() >= 3; ++i) {
         common = clipByEdge(common, b[i], b[(i + 1) % b.size()], sign);
     }
@@ -162,20 +163,6 @@ std::vector<std::vector<bool>> paintsBefore(const std::vector<ScreenFace>& faces
     return before;
 }
 
-double edgeX(const Point2& a, const Point2& b, double y) {
-    return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-}
-
-void drawRun(DrawingSurface& surface, const PixelRun& r, std::int32_t colour) {
-    const float px = surface.TwipsPerPixelX(), py = surface.TwipsPerPixelY();
-    surface.Line(single(double{px} * r.x0), single(double{py} * r.y), single(double{px} * r.x1),
-                 single(double{py} * r.y), colour);
-}
-
-void drawPixel(DrawingSurface& surface, int x, int y, std::int32_t colour) {
-    drawRun(surface, {y, x, x}, colour);
-}
-
 // The face's edges that lie on its triangle's edges, by the surface's own lines.
 void drawEdges(DrawingSurface& surface, const ScreenFace& f) {
     const double px = surface.TwipsPerPixelX(), py = surface.TwipsPerPixelY();
@@ -183,8 +170,8 @@ void drawEdges(DrawingSurface& surface, const ScreenFace& f) {
         if (!f.originalEdge[k]) {
             continue;
         }
-        const Point2& a = f.screen[k];
-        const Point2& b = f.screen[(k + 1) % f.screen.size()];
+        const ScreenPoint& a = f.screen[k];
+        const ScreenPoint& b = f.screen[(k + 1) % f.screen.size()];
         surface.Line(single(a.x * px), single(a.y * py), single(b.x * px), single(b.y * py),
                      kEdgeColor);
     }
@@ -194,7 +181,7 @@ std::int32_t fillColourOf(const ScreenFace& f, bool faceColours) {
     return faceColours ? faceColour(f.built) : kFillColor;
 }
 
-void paintFarthestFirst(const Scene& s, const Marks& marks, DrawingSurface& surface, int w, int h,
+void paintFarthestFirst(const Scene& s, const Marks& marks, DrawingSurface& surface,
                         const std::vector<ScreenFace>& faces, bool faceColours) {
     const bool perspective = marks.checked(Mark::Projection);
     std::vector<int> order;
@@ -207,44 +194,42 @@ void paintFarthestFirst(const Scene& s, const Marks& marks, DrawingSurface& surf
     }
     for (const int i : order) {
         if (marks.checked(Mark::Shade)) {
-            for (const PixelRun& r : coveredRuns(faces[i].screen, w, h)) {
-                drawRun(surface, r, fillColourOf(faces[i], faceColours));
+            for (const PixelSpan& r :
+                 coveredSpans(faces[i].screen, surface.widthPx(), surface.heightPx())) {
+                surface.Span(r.y, r.x0, r.x1, fillColourOf(faces[i], faceColours));
             }
         }
         drawEdges(surface, faces[i]);
     }
 }
 
-// The depth of a face's plane along the line of sight through a pixel centre:
-// the distance along z from the eye (or, flat, z itself).
-double depthAt(const ScreenFace& f, const Scene& s, bool perspective, double perPixel, int x,
-               int y) {
-    const double mx = x * perPixel - s.Center, my = y * perPixel - s.Center;
-    const Point3& n = f.normal;
-    if (perspective) {
-        const Point3 sight{mx, my, double{s.POV}};
-        const Point3 eye{0, 0, -double{s.POV}};
-        return dot3(n, sub(f.corner, eye)) / dot3(n, sight) * s.POV;
+// The depth of each corner that is linear on the screen: -1 / (z + POV), the
+// distance from the eye, in perspective; z itself, flat.
+std::vector<double> screenDepths(const ScreenFace& f, const Scene& s, bool perspective) {
+    std::vector<double> depths;
+    for (const Point3& p : f.world) {
+        depths.push_back(perspective ? -1 / (p.z + s.POV) : p.z);
     }
-    return f.corner.z - (n.x * (mx - f.corner.x) + n.y * (my - f.corner.y)) / n.z;
+    return depths;
 }
 
-void paintDepthBuffer(const Scene& s, const Marks& marks, DrawingSurface& surface, int w, int h,
+void paintDepthBuffer(const Scene& s, const Marks& marks, DrawingSurface& surface,
                       const std::vector<ScreenFace>& faces, bool faceColours) {
     const bool perspective = marks.checked(Mark::Projection);
-    const double perPixel = surface.TwipsPerPixelX();
-    std::vector<double> depth(static_cast<std::size_t>(w) * h,
-                              std::numeric_limits<double>::infinity());
-    std::vector<int> owner(depth.size(), -1);
+    const int w = surface.widthPx(), h = surface.heightPx();
+    DepthBuffer depth(w, h);
+    std::vector<int> owner(static_cast<std::size_t>(w) * h, -1);
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        for (const PixelRun& r : coveredRuns(faces[i].screen, w, h)) {
-            for (int x = r.x0; x <= r.x1; ++x) {
-                const std::size_t at = static_cast<std::size_t>(r.y) * w + x;
-                const double d = depthAt(faces[i], s, perspective, perPixel, x, r.y);
-                if (d < depth[at]) {
-                    depth[at] = d;
-                    owner[at] = static_cast<int>(i);
-                }
+        const std::optional<DepthPlane> plane =
+            depthPlane(faces[i].screen, screenDepths(faces[i], s, perspective));
+        if (!plane) {
+            continue;  // seen edge-on: it covers no pixel
+        }
+        for (const PixelSpan& span : coveredSpans(faces[i].screen, w, h)) {
+            for (const PixelSpan& run : nearerSpans(depth, span, *plane)) {
+                const std::size_t row = static_cast<std::size_t>(run.y) * w;
+                std::fill(owner.begin() + row + run.x0, owner.begin() + row + run.x1 + 1,
+                          static_cast<int>(i));
             }
         }
     }
@@ -260,7 +245,7 @@ void paintDepthBuffer(const Scene& s, const Marks& marks, DrawingSurface& surfac
                     ++end;
                 }
                 if (who >= 0) {
-                    drawRun(surface, {y, x, end}, fillColourOf(faces[who], faceColours));
+                    surface.Span(y, x, end, fillColourOf(faces[who], faceColours));
                 }
                 x = end + 1;
             }
@@ -278,7 +263,7 @@ void paintDepthBuffer(const Scene& s, const Marks& marks, DrawingSurface& surfac
                                     ownerAt(x, y - 1) < 0 || ownerAt(x, y + 1) < 0;
             const bool crease = ownerAt(x + 1, y) != who || ownerAt(x, y + 1) != who;
             if (silhouette || crease) {
-                drawPixel(surface, x, y, kEdgeColor);
+                surface.Span(y, x, x, kEdgeColor);
             }
         }
     }
@@ -416,41 +401,6 @@ bool meanDepthOrderWrong(const std::vector<ScreenFace>& faces, const Scene& s, b
     return false;
 }
 
-std::vector<PixelRun> coveredRuns(const std::vector<Point2>& polygon, int widthPx, int heightPx) {
-    std::vector<PixelRun> runs;
-    if (polygon.size() < 3) {
-        return runs;
-    }
-    double top = polygon[0].y, bottom = polygon[0].y;
-    for (const Point2& p : polygon) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    // Rows whose centre lies in [top, bottom): the bottom edge is out.
-    const int firstRow = std::max(0, static_cast<int>(std::ceil(top)));
-    const int lastRow = std::min(heightPx - 1, static_cast<int>(std::ceil(bottom)) - 1);
-    for (int y = firstRow; y <= lastRow; ++y) {
-        double left = std::numeric_limits<double>::infinity();
-        double right = -left;
-        for (std::size_t k = 0; k < polygon.size(); ++k) {
-            const Point2& a = polygon[k];
-            const Point2& b = polygon[(k + 1) % polygon.size()];
-            if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y)) {
-                const double x = edgeX(a, b, y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        // Centres in [left, right): the right edge is out.
-        const double x0 = std::max(0.0, std::ceil(left));
-        const double x1 = std::min(widthPx - 1.0, std::ceil(right) - 1);
-        if (x0 <= x1) {
-            runs.push_back({y, static_cast<int>(x0), static_cast<int>(x1)});
-        }
-    }
-    return runs;
-}
-
 std::int32_t faceColour(int built) {
     // Red, green, blue of each side's two triangles: near, x = -L, far, x = +L,
     // y = +L, y = -L. None is the edges' blue, the fill's red or the background.
@@ -463,14 +413,14 @@ std::int32_t faceColour(int built) {
     return c[0] | (c[1] << 8) | (c[2] << 16);
 }
 
-void drawCorrect(const Scene& s, const Marks& marks, DrawingSurface& surface, int widthPx,
-                 int heightPx, bool depthBuffer, bool faceColours) {
+void drawCorrect(const Scene& s, const Marks& marks, DrawingSurface& surface, bool depthBuffer,
+                 bool faceColours) {
     surface.Cls();
     const std::vector<ScreenFace> faces = screenFaces(s, marks, surface.TwipsPerPixelX());
     if (depthBuffer) {
-        paintDepthBuffer(s, marks, surface, widthPx, heightPx, faces, faceColours);
+        paintDepthBuffer(s, marks, surface, faces, faceColours);
     } else {
-        paintFarthestFirst(s, marks, surface, widthPx, heightPx, faces, faceColours);
+        paintFarthestFirst(s, marks, surface, faces, faceColours);
     }
     surface.EndFrame();
 }

@@ -10,8 +10,8 @@
 //                eye before anything is divided by the depth
 //   sort         farthest first, with each pair of faces that overlap on the
 //                screen put in the order their planes decide; or a depth buffer
-//   fill         a scanline rule: a pixel is filled when its centre lies in the
-//                triangle (left and top edges in, right and bottom ones out)
+//   fill         the raster core's coverage: a pixel is filled when its centre
+//                lies in the triangle, by the top-left rule
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 
 #include "DrawingSurface.h"
 #include "Marks.h"
+#include "Raster.h"
 #include "Scene.h"
 
 namespace zentrel::guide {
@@ -27,20 +28,15 @@ struct Point3 {
     double x, y, z;
 };
 
-// A point of the picture in pixels: pixel k is centred on k.
-struct Point2 {
-    double x, y;
-};
-
 // One face after culling and clipping, ready to draw.
 struct ScreenFace {
-    int slot = 0;                    // the slot it is drawn from
-    int built = 0;                   // the slot Initialize built it in: its identity
-    Point3 normal{};                 // inward, from the corners as stored
-    Point3 corner{};                 // a corner of the face: a point of its plane
-    std::vector<Point3> world;       // the corners in front of the near plane
-    std::vector<Point2> screen;      // the same, projected, in pixels
-    std::vector<bool> originalEdge;  // edge k (corner k to k + 1) lies on a triangle edge
+    int slot = 0;                     // the slot it is drawn from
+    int built = 0;                    // the slot Initialize built it in: its identity
+    Point3 normal{};                  // inward, from the corners as stored
+    Point3 corner{};                  // a corner of the face: a point of its plane
+    std::vector<Point3> world;        // the corners in front of the near plane
+    std::vector<ScreenPoint> screen;  // the same, projected, in pixels
+    std::vector<bool> originalEdge;   // edge k (corner k to k + 1) lies on a triangle edge
 };
 
 // The near plane's distance in front of the eye: a hundredth of the viewing distance.
@@ -72,12 +68,6 @@ PaintOrder farthestFirst(const std::vector<ScreenFace>& faces, const Scene& s, b
 // over one that the overlap tests put in front of it?
 bool meanDepthOrderWrong(const std::vector<ScreenFace>& faces, const Scene& s, bool perspective);
 
-// The pixels a convex polygon covers by the scanline rule, as rows of runs.
-struct PixelRun {
-    int y, x0, x1;  // x0 to x1, both included
-};
-std::vector<PixelRun> coveredRuns(const std::vector<Point2>& polygon, int widthPx, int heightPx);
-
 // A colour of its own for each built triangle, as a blue-green-red value; the
 // two triangles of a side share a hue.
 std::int32_t faceColour(int built);
@@ -85,7 +75,7 @@ std::int32_t faceColour(int built);
 // Draws the scene by the correct pipeline on the surface, following the marks
 // for what is switched on. Faces are ordered farthest first, or by a depth
 // buffer; they are filled red, or each in its own colour.
-void drawCorrect(const Scene& s, const Marks& marks, DrawingSurface& surface, int widthPx,
-                 int heightPx, bool depthBuffer, bool faceColours);
+void drawCorrect(const Scene& s, const Marks& marks, DrawingSurface& surface, bool depthBuffer,
+                 bool faceColours);
 
 }  // namespace zentrel::guide

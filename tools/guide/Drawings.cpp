@@ -91,8 +91,8 @@ QImage drawFrame(const PictureOptions& o) {
         // The program's frames turn the cube; the correct stages draw the last one.
         ImageSurface nowhere(0, 0, perPixel, perPixel);
         runFrames(scene, o, nowhere);
-        drawCorrect(scene, o.marks, picture, o.widthPx, o.heightPx,
-                    o.extras.pipeline == Pipeline::DepthBuffer, o.extras.faceColours);
+        drawCorrect(scene, o.marks, picture, o.extras.pipeline == Pipeline::DepthBuffer,
+                    o.extras.faceColours);
     } else if (o.extras.faceColours || o.extras.seeds) {
         MarkingSurface marking(picture, scene, o.marks, o.extras);
         runFrames(scene, o, marking);
