@@ -3,6 +3,7 @@
 // pixels, and flood-filled.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 namespace zentrel {
@@ -42,9 +43,13 @@ class DrawingSurface {
 // to pass them on; an operation added to the seam is passed on here, once.
 class SurfaceDecorator : public DrawingSurface {
   public:
-    // The inner surface may be a member of the derived class still to be
-    // constructed: it is not used before the first call.
-    explicit SurfaceDecorator(DrawingSurface& inner) : inner_(inner) {}
+    // Wraps any surface, another decorator included. The inner surface may be
+    // a member of the derived class still to be constructed: it is not used
+    // before the first call. (A template, so that passing a decorator wraps
+    // it rather than choosing the copy constructor.)
+    template <typename Inner>
+    requires std::derived_from<Inner, DrawingSurface>
+    explicit SurfaceDecorator(Inner& inner) : inner_(inner) {}
     // A copy would pass its calls on to the original's inner surface.
     SurfaceDecorator(const SurfaceDecorator&) = delete;
     SurfaceDecorator& operator=(const SurfaceDecorator&) = delete;

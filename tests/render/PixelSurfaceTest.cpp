@@ -370,6 +370,11 @@ struct CountingDecorator : SurfaceDecorator {
     void beforeDrawing() override { ++drawingCalls; }
 };
 
+// Passes every call on and changes nothing.
+struct PlainDecorator : SurfaceDecorator {
+    using SurfaceDecorator::SurfaceDecorator;
+};
+
 TEST(SurfaceDecorator, PassesEveryCallOnAndAnswersWithTheInnerSurface) {
     PlainSurface inner(4, 3, 2, 3);
     CountingDecorator d(inner);
@@ -385,6 +390,11 @@ TEST(SurfaceDecorator, PassesEveryCallOnAndAnswersWithTheInnerSurface) {
     d.EndFrame();
     EXPECT_EQ(pictureOf(inner), (Picture{"..BB", "BBBB", "RRRR"}));
     EXPECT_EQ(d.drawingCalls, 6);
+    // A decorator over a decorator wraps it, and the calls pass through both.
+    PlainDecorator outer(d);
+    outer.Span(0, 0, 0, kFillColor);
+    EXPECT_EQ(pictureOf(inner), (Picture{"R.BB", "BBBB", "RRRR"}));
+    EXPECT_EQ(d.drawingCalls, 7);
 }
 
 TEST(PixelFormats, BlueGreenRedValuesBecomePixelsOfEachFormat) {

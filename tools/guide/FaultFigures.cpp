@@ -355,8 +355,7 @@ struct SeedColours : SurfaceDecorator {
     std::vector<bool> blue;
     std::vector<long> painted;
 
-    explicit SeedColours(ImageSurface& p)
-        : SurfaceDecorator(static_cast<DrawingSurface&>(p)), picture(p) {}
+    explicit SeedColours(ImageSurface& p) : SurfaceDecorator(p), picture(p) {}
     void Cls() override {
         blue.clear();  // a frame starts: only its own fills count
         painted.clear();
