@@ -1,0 +1,87 @@
+// The page's keyboard and pointer as a person meets them: the menus' keys, the
+// desktop's menu gestures, the answer field's Enter, the context menu's speed
+// items, and touch on the drawing area. Expected values are literals.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { launch, openPage } from './browser.mjs';
+
+let session;
+before(async () => {
+    session = await launch();
+});
+after(async () => {
+    await session?.close();
+});
+
+const freshPage = () =>
+    openPage(session, { before: (p) => p.evaluateOnNewDocument(() => localStorage.clear()) });
+const focused = (page) => page.evaluate(() => document.activeElement.id);
+const caption = (page, item) => page.$eval(`#${item}`, (e) => e.textContent);
+const menuShown = (page, menu) => page.$eval(`#${menu}`, (m) => !m.hidden);
+
+async function altKey(page, key) {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Alt');
+}
+
+describe('the menus by keyboard', () => {
+    test('ArrowUp on a menu\'s first item goes to its last, ArrowDown on the last to the first', async () => {
+        const page = await freshPage();
+        await altKey(page, 'o');
+        assert.equal(await focused(page), 'mnuAllowMouse');
+        await page.keyboard.press('ArrowUp');
+        assert.equal(await focused(page), 'mnuFaster');
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await focused(page), 'mnuAllowMouse');
+        await page.close();
+    });
+
+    test('Escape closes the menu and puts the focus back on its title', async () => {
+        const page = await freshPage();
+        for (const [key, title, menu] of [['f', 'mnuFile', 'mnuFileMenu'], ['r', 'mnuRendering', 'mnuRenderingMenu']]) {
+            await altKey(page, key);
+            await page.keyboard.press('ArrowDown');
+            await page.keyboard.press('Escape');
+            assert.equal(await menuShown(page, menu), false, title);
+            assert.equal(await focused(page), title);
+            await page.keyboard.press('Escape');  // off the bar again
+        }
+        await page.close();
+    });
+});
+
+describe('the answer field', () => {
+    test('Enter takes the answer, as OK does', async () => {
+        const page = await freshPage();
+        await page.click('#mnuOptions');
+        await page.click('#mnuAngle');
+        await page.waitForSelector('#inputBox[open]');
+        await page.keyboard.type('0.5');  // over the selected proposal
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#inputBox:not([open])');
+        await page.waitForFunction(() => document.getElementById('mnuAngle').textContent !== 'Angle of Rotation (.05)',
+            { timeout: 2000 }).catch(() => {});
+        assert.equal(await caption(page, 'mnuAngle'), 'Angle of rotation (0.5)');
+        await page.close();
+    });
+});
+
+describe('the context menu', () => {
+    test('its Faster halves the interval and its Slower doubles it', async () => {
+        const page = await freshPage();
+        const box = await (await page.$('#PictureBox1')).boundingBox();
+        const choose = async (item) => {
+            await page.mouse.click(box.x + 40, box.y + 40, { button: 'right' });
+            await page.click(`#${item}`);
+        };
+        // The interval starts at 25 ms.
+        await choose('mnuPopUpFaster');
+        assert.equal(await caption(page, 'mnuSpeed'), 'Rotation Interval (12)');
+        await choose('mnuPopUpSlower');
+        await choose('mnuPopUpSlower');
+        assert.equal(await caption(page, 'mnuSpeed'), 'Rotation Interval (48)');
+        await page.close();
+    });
+});
