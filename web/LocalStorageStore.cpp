@@ -47,6 +47,16 @@ EM_JS(int, zentrel_storage_set, (const char* key, const char* text), {
 });
 // clang-format on
 
+std::optional<std::string> storedText(const std::string& key) {
+    char* text = zentrel_storage_get((kPrefix + key).c_str());
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::string out(text);
+    std::free(text);
+    return out;
+}
+
 }  // namespace
 
 LocalStorageStore::LocalStorageStore() : usable_(zentrel_storage_readable() == 1) {}
@@ -56,24 +66,40 @@ std::string LocalStorageStore::GetSetting(const std::string& key,
     if (!usable_) {
         return defaultText;
     }
-    char* text = zentrel_storage_get((kPrefix + key).c_str());
-    if (text == nullptr) {
-        return defaultText;
-    }
-    std::string out(text);
-    std::free(text);
-    return out;
+    return storedText(key).value_or(defaultText);
 }
 
 void LocalStorageStore::SaveSetting(const std::string& key, const std::string& text) {
     unsaved_[key] = text;
 }
 
+bool LocalStorageStore::shouldWrite(const std::string& key, const std::string& text) const {
+    const auto own = ownAtStart_.find(key);
+    const auto stored = storedAtStart_.find(key);
+    return own == ownAtStart_.end() || stored == storedAtStart_.end() || own->second != text ||
+           storedText(key) == stored->second;
+}
+
 bool LocalStorageStore::flush(std::string* why) {
+    if (std::exchange(learning_, false)) {
+        for (const auto& [key, text] : std::exchange(unsaved_, {})) {
+            ownAtStart_[key] = text;
+            storedAtStart_[key] = usable_ ? storedText(key) : std::nullopt;
+        }
+        return true;
+    }
     bool kept = usable_;
     if (usable_) {
         for (const auto& [key, text] : unsaved_) {
-            kept = zentrel_storage_set((kPrefix + key).c_str(), text.c_str()) == 1 && kept;
+            if (!shouldWrite(key, text)) {
+                continue;
+            }
+            if (zentrel_storage_set((kPrefix + key).c_str(), text.c_str()) == 1) {
+                ownAtStart_[key] = text;
+                storedAtStart_[key] = text;
+            } else {
+                kept = false;
+            }
         }
     }
     unsaved_.clear();

@@ -269,6 +269,12 @@ int WebWindow::tickDelay() const {
     return model_.ticksDue() ? model_.interval() : 0;
 }
 
+void WebWindow::activate() {
+    model_.Form_Activate();
+    store_.learnStartFromNextFlush();
+    model_.saveSettings(store_);
+}
+
 void WebWindow::unload() {
     model_.Form_Unload(store_);
 }
@@ -316,5 +322,6 @@ EMSCRIPTEN_BINDINGS(zentrel_web) {
         .function("tick", &WebWindow::tick)
         .function("activate", &WebWindow::activate)
         .function("unload", &WebWindow::unload)
+        .function("save", &WebWindow::save)
         .function("takeMessages", &WebWindow::takeMessages);
 }

@@ -72,9 +72,13 @@ class WebWindow : public WindowFront {
     int tickDelay() const;
     void tick() { model_.Timer1_Timer(); }
 
-    void activate() { model_.Form_Activate(); }
+    // Activate, and what this tab holds from its start taken for the saves
+    // to tell its own changes by.
+    void activate();
     // Unload: the settings are written to local storage.
     void unload();
+    // The settings written as Unload writes them, while the run goes on.
+    void save() { model_.saveSettings(store_); }
     // What the settings store had to tell (at Load, or at an Unload the page
     // survives), as a JSON list of texts, each told once.
     std::string takeMessages();

@@ -168,6 +168,7 @@ function activate(element) {
     }
     closeMenus();
     run(() => win.choose(element.id));
+    run(keepSettings);
 }
 
 function moveFocus(list, step) {
@@ -353,6 +354,14 @@ function run(call) {
     return queue;
 }
 
+// What a command changed is stored at once, so that a tab closed later keeps
+// it, and full storage is told while the person is still there to read it.
+function keepSettings() {
+    win.save();
+    const [message] = reply(win.takeMessages());
+    return JSON.stringify(message === undefined ? {} : { message });
+}
+
 function reportFault(error) {
     console.error(error);
 }
@@ -436,8 +445,9 @@ function showState() {
 let clock = null;
 let clockEvery = 0;
 
+// A hidden page draws nothing anyone sees: its clock waits until it shows.
 function followTimer() {
-    const every = ended ? 0 : win.tickDelay();  // 0: no ticks are due
+    const every = ended || document.hidden ? 0 : win.tickDelay();  // 0: no ticks are due
     if (every === clockEvery) {
         return;
     }
@@ -516,9 +526,24 @@ async function end() {
     bar.querySelectorAll('[role=menuitem]').forEach((t) => t.setAttribute('aria-disabled', 'true'));
 }
 
+// A page put away may come back from the browser's history as it was left,
+// so leaving it saves the settings and the run goes on if it returns.
 addEventListener('pagehide', () => {
     if (!ended) {
-        win.unload();
+        win.save();
+    }
+});
+// A hidden tab may be closed without a word (a phone's browser does), so the
+// settings are kept as it hides; what that save had to tell waits until it shows.
+document.addEventListener('visibilitychange', () => {
+    followTimer();
+    if (ended) {
+        return;
+    }
+    if (document.hidden) {
+        win.save();
+    } else {
+        tellStoreMessages();
     }
 });
 

@@ -280,7 +280,9 @@ for (const how of [byMouse, byKeyboard]) {
             await how.choose(page, 'mnuWebSite');
             const target = await opened;
             assert.equal(target.url(), 'http://www.zentrel.example/3d/');
-            assert.equal(await ticking(page), true);  // the animation goes on
+            // The animation goes on, as seen once the page is in front again.
+            await page.bringToFront();
+            assert.equal(await ticking(page), true);
             await (await target.page()).close();
             // A stored host of this machine's server, to look into the new tab.
             const host = new URL(session.address).host;

@@ -1,7 +1,7 @@
 // The page's settings in the browser's local storage: kept across a reload
 // under the desktop's keys, a damaged value, and storage that cannot be used.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 
 import { launch, openPage } from './browser.mjs';
 
@@ -120,4 +120,57 @@ test('full storage is told when the settings cannot be saved', async () => {
     await choose(page, 'mnuFile', 'mnuExit');
     assert.equal(await messageShown(page), "The settings could not be saved: the browser's local storage is full.");
     await page.close().catch(() => {});
+});
+
+describe('several tabs and a tab put away', () => {
+    test('each tab keeps its own changes, whichever tab closes last', async () => {
+        const first = await openPage(session, { before: withStorage({}) });
+        const second = await openPage(session);
+        // Each tab is brought to the front before a person uses it.
+        const use = async (page, title, item) => {
+            await page.bringToFront();
+            await choose(page, title, item);
+        };
+        await use(first, 'mnuRendering', 'mnuShade');
+        await use(second, 'mnuOptions', 'mnuRotateY');
+        await use(first, 'mnuFile', 'mnuExit');
+        await first.close().catch(() => {});
+        await use(second, 'mnuFile', 'mnuExit');
+        const keys = ['Zentrel/Settings/RotateY', 'Zentrel/Settings/Shade'];
+        const next = await openPage(session);
+        assert.deepEqual(await next.evaluate((k) => k.map((key) => localStorage.getItem(key)), keys), ['False', 'True']);
+        assert.equal(await marked(next, 'mnuShade'), 'true');
+        assert.equal(await marked(next, 'mnuRotateY'), 'false');
+        await second.close().catch(() => {});
+        await next.close();
+    });
+
+    test('a tab that hides keeps its settings, its size included', async () => {
+        const page = await openPage(session, { before: withStorage({}) });
+        await page.setViewport({ width: 700, height: 500 });
+        await page.waitForFunction(() => document.getElementById('PictureBox1').style.height === '430px');
+        const other = await session.browser.newPage();
+        await other.bringToFront();
+        const kept = await page.evaluate(() => ['MainWidth', 'MainHeight'].map((k) => localStorage.getItem(`Zentrel/Settings/${k}`)));
+        assert.deepEqual(kept, ['10500', '7500']);
+        await other.close();
+        await page.close();
+    });
+
+    test('full storage is told at the change it could not keep', async () => {
+        const page = await openPage(session, {
+            before: (p) =>
+                p.evaluateOnNewDocument(() => {
+                    localStorage.clear();
+                    Storage.prototype.setItem = () => {
+                        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+                    };
+                }),
+        });
+        await choose(page, 'mnuRendering', 'mnuShade');
+        assert.equal(await messageShown(page), "The settings could not be saved: the browser's local storage is full.");
+        await choose(page, 'mnuRendering', 'mnuShade');
+        assert.equal(await messageShown(page), null);  // told once
+        await page.close();
+    });
 });
