@@ -21,7 +21,13 @@ function(zentrel_add_translations target)
                      COMMAND ${CMAKE_COMMAND} -DOUTPUT=${collected} "-DSOURCES=${qt_free_sources}"
                              -P ${root}/translations/CollectTexts.cmake
                      DEPENDS ${qt_free_sources} ${root}/translations/CollectTexts.cmake VERBATIM)
-  add_custom_target(${target}_qt_free_texts DEPENDS ${collected})
+  # Built with everything: the check of the catalogues reads it too.
+  add_custom_target(${target}_qt_free_texts ALL DEPENDS ${collected})
+  # Every source of marked texts, one a line, for that check (tests/translations).
+  string(JOIN "\n" marked_sources ${window_sources} ${collected})
+  set(ZENTREL_MARKED_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/MarkedSources.txt
+      CACHE INTERNAL "The sources whose marked texts every catalogue holds")
+  file(CONFIGURE OUTPUT ${ZENTREL_MARKED_SOURCES} CONTENT "${marked_sources}\n" @ONLY)
 
   set(catalogues)
   foreach(language IN LISTS ZENTREL_LANGUAGES)

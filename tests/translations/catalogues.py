@@ -1,11 +1,19 @@
 """Every translation catalogue is complete: each source text has a finished translation that
 keeps its placeholders (%1 ...), its access key mark and the spaces at its ends, so that the
-filled text and the menus work in that language as in English."""
+filled text and the menus work in that language as in English; and, given lupdate and the list
+of the sources, each text the sources mark for translation has its entry in every catalogue.
 
+    catalogues.py TRANSLATIONS-FOLDER [--lupdate LUPDATE --sources LIST-FILE]
+"""
+
+import argparse
 import glob
 import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
 
 
@@ -33,11 +41,39 @@ def problems(path):
     return found
 
 
+def messages(path):
+    """The context and source text of every entry of a catalogue."""
+    root = ElementTree.parse(path).getroot()
+    return {(c.findtext("name"), m.findtext("source")) for c in root.iter("context") for m in c.iter("message")}
+
+
+def unlisted(path, lupdate, sources):
+    """The marked texts of the sources that a catalogue has no entry for: a scratch copy of it
+    brought up to date as `./dev tr` brings the catalogue itself, against the catalogue as it is."""
+    with tempfile.TemporaryDirectory() as scratch:
+        copy = os.path.join(scratch, os.path.basename(path))
+        shutil.copyfile(path, copy)
+        subprocess.run(
+            [lupdate, "-silent", "-locations", "none", "-no-obsolete", f"@{sources}", "-ts", copy],
+            check=True, stdout=subprocess.DEVNULL,
+        )  # fmt: skip
+        new = messages(copy) - messages(path)
+    name = os.path.basename(path)
+    return [f"{name}: {source!r} ({context}) is marked for translation but has no entry" for context, source in sorted(new)]
+
+
 def main():
-    catalogues = sorted(glob.glob(os.path.join(sys.argv[1], "*.ts")))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder")
+    parser.add_argument("--lupdate")
+    parser.add_argument("--sources", help="a file that lists the sources of marked texts, one a line")
+    args = parser.parse_args()
+    catalogues = sorted(glob.glob(os.path.join(args.folder, "*.ts")))
     if not catalogues:
-        sys.exit(f"no catalogue in {sys.argv[1]}")
+        sys.exit(f"no catalogue in {args.folder}")
     found = [p for path in catalogues for p in problems(path)]
+    if args.lupdate and args.sources:
+        found += [p for path in catalogues for p in unlisted(path, args.lupdate, args.sources)]
     for problem in found:
         print(problem, file=sys.stderr)
     sys.exit(1 if found else 0)

@@ -132,13 +132,17 @@ TEST_F(LifeCycle, UnloadWritesEveryKeyFromTheWindow) {
     const struct {
         const char* key;
         const char* text;
-    } expected[] = {{"MainLeft", "1515"},   {"MainTop", "1200"},     {"MainWidth", "5000"},
-                    {"MainHeight", "6000"}, {"POV", "9360"},         {"DeltaTheta", "0.02"},
-                    {"Interval", "12"},     {"Shade", "True"},       {"Painter", "False"},
-                    {"BackFace", "False"},  {"Projection", "False"}, {"RotateX", "True"},
-                    {"RotateY", "False"},   {"RotateZ", "True"},     {"AllowMouse", "False"}};
+    } expected[] = {{"MainLeft", "1515"},   {"MainTop", "1200"}, {"MainWidth", "5000"},
+                    {"MainHeight", "6000"}, {"POV", "9360"},     {"DeltaTheta", "0.02"},
+                    {"Interval", "12"},     {"Shade", "True"},   {"RotateY", "False"}};
     for (const auto& e : expected) {
         EXPECT_EQ(stored(e.key), e.text) << e.key;
+    }
+    // Every other stored mark as it started.
+    for (const Option& o : kOptions) {
+        if (o.stored() && o.mark != Mark::Shade && o.mark != Mark::RotateY) {
+            EXPECT_EQ(stored(o.storedKey), o.defaultOn ? "True" : "False") << o.storedKey;
+        }
     }
     EXPECT_FALSE(isStored("Faces"));
     EXPECT_FALSE(isStored("API"));

@@ -15,6 +15,13 @@ export const chromium = process.env.ZENTREL_CHROMIUM ?? '/usr/bin/chromium';
 const webFolder = (folder) =>
     folder ?? process.env.ZENTREL_WEB_DIR ?? fileURLToPath(new URL('../../build-web/page', import.meta.url));
 
+// The option catalogue and the menus as the build writes them (tools/catalogue):
+// where ZENTREL_CATALOGUE says (set by CTest), or in build-web.
+export const catalogue = JSON.parse(fs.readFileSync(
+    process.env.ZENTREL_CATALOGUE ??
+        fileURLToPath(new URL('../../build-web/tools/catalogue/catalogue.json', import.meta.url)),
+    'utf8'));
+
 export async function launch({ width = 800, height = 600, scale = 1, folder } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zentrel-chromium-'));
     const args = [

@@ -1,10 +1,11 @@
 // The page in a real browser, as a person uses it: every menu command by mouse
 // and by keyboard, the context menu, the drag, the face list, a resize and the
-// web page command. Expected values are literals.
+// web page command. Expected values are literals; the options and the menus are
+// the catalogue's.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openPage } from './browser.mjs';
+import { catalogue, launch, openPage } from './browser.mjs';
 
 let session;
 before(async () => {
@@ -41,34 +42,14 @@ function menuTree(page) {
     });
 }
 
-const kMenuBar = [
-    ['mnuFile', '&File', [['mnuExit', 'E&xit', 'plain']]],
-    ['mnuActions', '&Actions', [
-        ['mnuStart', '&Start', 'plain'], ['mnuStop', 'St&op', 'plain'], ['mnuStep', 'Ste&p', 'plain'],
-        ['mnuReverse', 'Re&verse', 'plain'], ['mnuReset', '&Reset', 'plain']]],
-    ['mnuOptions', '&Options', [
-        ['mnuAllowMouse', '&Allow Rotation by Mouse', 'clear'],
-        ['mnuRotateX', 'Rotate about &X Axis', 'marked'],
-        ['mnuRotateY', 'Rotate about &Y Axis', 'marked'],
-        ['mnuRotateZ', 'Rotate about &Z Axis', 'marked'],
-        ['mnuFaces', '&List Visible Faces', 'clear'],
-        ['mnuAngle', 'A&ngle of Rotation (.05)', 'plain'],
-        ['mnuPoint', '&Point of View (5000)', 'plain'],
-        ['mnuSpeed', 'Rotation &Interval (50)', 'plain'],
-        ['mnuSep02', 'separator'],
-        ['mnuSlower', '&Slower', 'plain'], ['mnuFaster', '&Faster', 'plain']]],
-    ['mnuRendering', '&Rendering', [
-        ['mnuShade', '&Shade', 'clear'], ['mnuPainter', "&Painter's Algorithm", 'clear'],
-        ['mnuBackFace', '&Backface Culling', 'clear'], ['mnuProjection', 'P&rojection', 'clear'],
-        ['mnuSep01', 'separator'], ['mnuAll', '&All', 'plain'], ['mnuNone', '&None', 'plain']]],
-    ['mnuHelp', '&Help', [['mnuWebSite', '&Web Site', 'plain']]],
-];
-const kPopUp = [
-    ['mnuPopUpStart', '&Start', 'plain'], ['mnuPopUpStop', 'S&top', 'plain'],
-    ['mnuPopUpAll', '&All Rendering', 'plain'], ['mnuPopUpNone', 'N&o Rendering', 'plain'],
-    ['mnuPopUpFaster', '&Faster', 'plain'], ['mnuPopUpSlower', 'S&lower', 'plain'],
-    ['mnuAPI', '&non-API FloodFill', 'clear'],
-];
+// The menu bar and the context menu as the catalogue has them, in the form menuTree reads.
+const entriesOf = (title) => title.entries.map((e) =>
+    e.kind === 'separator' ? [e.itemName, 'separator']
+        : [e.itemName, e.caption, e.kind === 'option' ? (e.defaultOn ? 'marked' : 'clear') : 'plain']);
+const kMenuBar = catalogue.menuBar.map((t) => [t.name, t.caption, entriesOf(t)]);
+const kPopUp = entriesOf(catalogue.popUp);
+const barOptions = catalogue.options.filter((o) => kMenuBar.some(([name]) => name === o.menu));
+const renderingOptions = catalogue.options.filter((o) => o.rendering);
 
 const titleOf = (item) => kMenuBar.find(([, , items]) => items.some(([name]) => name === item));
 const marked = (page, item) => page.$eval(`#${item}`, (e) => e.getAttribute('aria-checked'));
@@ -154,7 +135,8 @@ describe('the page is the window', () => {
             menus: [...document.querySelectorAll('.menu')].map((m) => m.getAttribute('role')),
             haspopup: [...document.querySelectorAll('[role=menubar] > *')].map((t) => t.getAttribute('aria-haspopup')),
         }));
-        assert.deepEqual(roles, { bar: 'menubar', menus: Array(6).fill('menu'), haspopup: Array(5).fill('menu') });
+        const titles = kMenuBar.length;
+        assert.deepEqual(roles, { bar: 'menubar', menus: Array(titles + 1).fill('menu'), haspopup: Array(titles).fill('menu') });
         assert.deepEqual(page.problems, []);
         // Everything came from the page's own server.
         assert.deepEqual(page.requests.filter((u) => !u.startsWith(session.address)), []);
@@ -207,9 +189,7 @@ for (const how of [byMouse, byKeyboard]) {
 
         test('each option item flips its mark, and the frame follows it', async () => {
             const page = await stopped(how);
-            const options = ['mnuAllowMouse', 'mnuRotateX', 'mnuRotateY', 'mnuRotateZ', 'mnuFaces',
-                'mnuShade', 'mnuPainter', 'mnuBackFace', 'mnuProjection'];
-            for (const item of options) {
+            for (const { itemName: item } of barOptions) {
                 const before = await marked(page, item);
                 await how.choose(page, item);
                 assert.equal(await marked(page, item), before === 'true' ? 'false' : 'true', item);
@@ -227,9 +207,9 @@ for (const how of [byMouse, byKeyboard]) {
             await page.close();
         });
 
-        test('All and None switch the four rendering marks together', async () => {
+        test('All and None switch the rendering marks together', async () => {
             const page = await stopped(how);
-            const rendering = ['mnuShade', 'mnuPainter', 'mnuBackFace', 'mnuProjection'];
+            const rendering = renderingOptions.map((o) => o.itemName);
             await how.choose(page, 'mnuAll');
             for (const item of rendering) assert.equal(await marked(page, item), 'true', item);
             assert.equal(await marked(page, 'mnuRotateX'), 'true');

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openPage } from './browser.mjs';
+import { catalogue, launch, openPage } from './browser.mjs';
 
 let session;
 before(async () => {
@@ -56,22 +56,20 @@ test('marks are kept across a reload under the desktop keys; the stored place is
     assert.equal(await marked(page, 'mnuRotateY'), 'false');
     assert.equal(await marked(page, 'mnuShade'), 'true');
     assert.equal(await marked(page, 'mnuRotateX'), 'true');
-    assert.deepEqual(await stored(page), {
-        'Zentrel/Settings/AllowMouse': 'False',
-        'Zentrel/Settings/BackFace': 'False',
-        'Zentrel/Settings/DeltaTheta': '0.02',
-        'Zentrel/Settings/Interval': '25',
-        'Zentrel/Settings/MainHeight': '9000',
-        'Zentrel/Settings/MainLeft': '777',
-        'Zentrel/Settings/MainWidth': '12000',
-        'Zentrel/Settings/POV': '23340',
-        'Zentrel/Settings/Painter': 'False',
-        'Zentrel/Settings/Projection': 'False',
-        'Zentrel/Settings/RotateX': 'True',
-        'Zentrel/Settings/RotateY': 'False',
-        'Zentrel/Settings/RotateZ': 'True',
-        'Zentrel/Settings/Shade': 'True',
-    });
+    // Every stored mark as it started but the two flipped.
+    const marks = catalogue.options.filter((o) => o.storedKey).map((o) => [
+        `Zentrel/Settings/${o.storedKey}`,
+        o.defaultOn !== ['mnuRotateY', 'mnuShade'].includes(o.itemName) ? 'True' : 'False',
+    ]);
+    assert.deepEqual(await stored(page), Object.fromEntries([
+        ['Zentrel/Settings/DeltaTheta', '0.02'],
+        ['Zentrel/Settings/Interval', '25'],
+        ['Zentrel/Settings/MainHeight', '9000'],
+        ['Zentrel/Settings/MainLeft', '777'],
+        ['Zentrel/Settings/MainWidth', '12000'],
+        ['Zentrel/Settings/POV', '23340'],
+        ...marks,
+    ]));
     assert.deepEqual(page.problems, []);
     await page.close();
 });

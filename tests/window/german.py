@@ -11,24 +11,51 @@ settings file that cannot be read is told in German, its reason included.
 """
 
 import os
+import re
+import xml.etree.ElementTree as ElementTree
 
 import harness
-from accessibility import Reader, items_of, open_menu_by_keyboard, choose_by_keyboard
-from harness import check
+from accessibility import Reader, items_of, open_menu_by_keyboard, choose_by_keyboard, shown_items
+from harness import Failure, check
 
 TITLE = "3D-Würfeldrehung"
-MENUS = {
-    "Datei": ["Beenden"],
-    "Aktionen": ["Starten", "Stoppen", "Einzelschritt", "Umkehren", "Zurücksetzen"],
-    "Optionen": [
-        "Drehen mit der Maus erlauben", "Um die X-Achse drehen", "Um die Y-Achse drehen",
-        "Um die Z-Achse drehen", "Sichtbare Flächen auflisten", "Drehwinkel (.05)",
-        "Blickpunkt (5000)", "Drehintervall (50)", "Langsamer", "Schneller",
-    ],
-    "Zeichnen": ["Füllen", "Maleralgorithmus", "Rückseiten weglassen", "Perspektive", "Alle", "Keine"],
-    "Hilfe": ["Webseite"],
-}  # fmt: skip
-POPUP = ["Starten", "Stoppen", "Alle Stufen", "Keine Stufe", "Schneller", "Langsamer", "Füllen ohne API"]
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "translations", "zentrel_de.ts")
+TEXT_CONTEXT = "zentrel::Text"  # where the window translates the menus' captions
+
+
+def german_captions():
+    """The German catalogue's finished translation of each caption the menus start with."""
+    german = {}
+    for context in ElementTree.parse(CATALOGUE).getroot().iter("context"):
+        if context.findtext("name") == TEXT_CONTEXT:
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is not None and not translation.get("type") and translation.text:
+                    german[message.findtext("source")] = translation.text
+    return german
+
+
+def shown_in_german(caption, german):
+    """A caption as the German window shows it: its translation, the access key's mark left out."""
+    if caption not in german:
+        raise Failure(f"{caption!r} has no German translation in {os.path.basename(CATALOGUE)}")
+    return re.sub(r"&(&?)", r"\1", german[caption])
+
+
+def german_menus():
+    """Each menu of the bar under its German title, with its items' German names."""
+    texts = german_captions()
+    return {
+        shown_in_german(t["caption"], texts): [shown_in_german(e["caption"], texts) for e in shown_items(t)]
+        for t in harness.catalogue()["menuBar"]
+    }
+
+
+def german_items(title):
+    """The German names of a menu's items by their object names (the menu by its own)."""
+    menus = [harness.catalogue()["popUp"], *harness.catalogue()["menuBar"]]
+    texts = german_captions()
+    return {e["itemName"]: shown_in_german(e["caption"], texts) for t in menus if t["name"] == title for e in shown_items(t)}
 
 
 def extents(reader, node):
@@ -39,7 +66,8 @@ def extents(reader, node):
 def check_menu_bar(reader, frame):
     bar = reader.one(frame, "menu bar")
     titles = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
-    check([t.name for t in titles] == list(MENUS), f"menu titles {[t.name for t in titles]}")
+    menus = german_menus()
+    check([t.name for t in titles] == list(menus), f"menu titles {[t.name for t in titles]}")
     # Every title lies within the bar: none is pushed behind the overflow arrow.
     left, top, right, bottom = extents(reader, bar)
     for title in titles:
@@ -47,7 +75,7 @@ def check_menu_bar(reader, frame):
         check(x1 > x0 and left <= x0 and x1 <= right, f"{title.name!r} at {x0}..{x1}, the bar at {left}..{right}")
     for title in titles:
         names = [n for _, n, _ in items_of(reader, title.getChildAtIndex(0))]
-        check(names == MENUS[title.name], f"items of {title.name!r}: {names}")
+        check(names == menus[title.name], f"items of {title.name!r}: {names}")
 
 
 def check_dialog(reader, program, item, answer):
@@ -94,12 +122,12 @@ def test(exe):
         reader.key("Menu")
         popup = reader.wait("the context menu", lambda: reader.find(canvas, "popup menu"))[0]
         names = [n for _, n, _ in items_of(reader, popup)]
-        check(names == POPUP, f"context menu items {names}")
+        check(names == list(german_items("mnuPopUp").values()), f"context menu items {names}")
         reader.key("Escape")
         reader.wait("the context menu to close", lambda: not reader.find(canvas, "popup menu"))
 
         # An answer with a point is taken, and the caption shows it with its point.
-        frame, boxes = check_dialog(reader, program, "Drehwinkel (.05)", "0.1")
+        frame, boxes = check_dialog(reader, program, german_items("mnuOptions")["mnuAngle"], "0.1")
         check(not boxes, f"a message after an answer with a point: {[b.name for b in boxes]}")
         options = [t for t in reader.find(frame, "menu item") if t.name == "Optionen"][0].getChildAtIndex(0)
         names = [n for _, n, _ in items_of(reader, options)]
