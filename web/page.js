@@ -183,9 +183,23 @@ function titleAfter(step) {
     return all[(at + step + all.length) % all.length];
 }
 
-function accessTitle(key) {
-    return titles().find((t) => t.dataset.key === key);
+// What a key press may mean as an access key: the character it typed, then
+// the letter or digit at its place on the keyboard, so that Option+O on a
+// Mac, which types "ø", still means O.
+function accessKeysOf(e) {
+    const place = /^(?:Key|Digit)(.)$/.exec(e.code)?.[1];
+    return [e.key.toLowerCase(), place?.toLowerCase()].filter(Boolean);
 }
+
+function accessIn(elements, e) {
+    for (const key of accessKeysOf(e)) {
+        const hit = elements.find((element) => element.dataset.key && element.dataset.key === key);
+        if (hit) return hit;
+    }
+    return undefined;
+}
+
+const accessTitle = (e) => accessIn(titles(), e);
 
 // Keys inside an open menu.
 function menuKey(e) {
@@ -213,13 +227,13 @@ function menuKey(e) {
             break;
         case 'Tab': closeMenus(); break;
         default: {
-            const hit = list.find((i) => i.dataset.key && i.dataset.key === e.key.toLowerCase());
+            const hit = accessIn(list, e);
             if (hit && !e.altKey) {
                 activate(hit);
                 break;
             }
-            if (e.altKey && accessTitle(e.key.toLowerCase())) {
-                openBarMenu(accessTitle(e.key.toLowerCase()), true);
+            if (e.altKey && accessTitle(e)) {
+                openBarMenu(accessTitle(e), true);
                 break;
             }
             return;
@@ -240,7 +254,7 @@ function barKey(e) {
             break;
         case 'Escape': closeMenus(); break;
         default: {
-            const title = accessTitle(e.key.toLowerCase());
+            const title = accessTitle(e);
             if (!title) return;
             openBarMenu(title, true);
         }
@@ -258,9 +272,9 @@ document.addEventListener('keydown', (e) => {
         menuKey(e);
     } else if (bar.contains(document.activeElement)) {
         barKey(e);
-    } else if (e.altKey && !e.ctrlKey && e.key.length === 1 && accessTitle(e.key.toLowerCase())) {
+    } else if (e.altKey && !e.ctrlKey && accessTitle(e)) {
         returnFocus = document.activeElement;
-        openBarMenu(accessTitle(e.key.toLowerCase()), true);
+        openBarMenu(accessTitle(e), true);
         e.preventDefault();
     }
 });

@@ -85,3 +85,39 @@ describe('the context menu', () => {
         await page.close();
     });
 });
+
+describe('access keys by their place on the keyboard', () => {
+    // Option (Alt) with a letter on a Mac types another character; the key's
+    // place still names the letter.
+    async function optionKey(page, key, code) {
+        const cdp = await page.createCDPSession();
+        const alt = { key: 'Alt', code: 'AltLeft', windowsVirtualKeyCode: 18, modifiers: 1 };
+        const letter = { key, code, text: key, windowsVirtualKeyCode: code.charCodeAt(3), modifiers: 1 };
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...alt });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...letter });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...letter });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...alt, modifiers: 0 });
+        await cdp.detach();
+    }
+
+    const openTitle = (page) =>
+        page.evaluate(() => document.querySelector('[role=menubar] [aria-expanded=true]')?.id ?? null);
+
+    test('Option and a letter open its menu, from the drawing area and from an open menu', async () => {
+        const page = await freshPage();
+        for (const [key, code, title] of [
+            ['ø', 'KeyO', 'mnuOptions'],
+            ['˙', 'KeyH', 'mnuHelp'],
+            ['ƒ', 'KeyF', 'mnuFile'],
+            ['®', 'KeyR', 'mnuRendering'],
+            ['å', 'KeyA', 'mnuActions'],
+        ]) {
+            await optionKey(page, key, code);
+            assert.equal(await openTitle(page), title, `${key} on ${code}`);
+        }
+        await page.keyboard.press('Escape');
+        await page.keyboard.press('Escape');
+        assert.equal(await openTitle(page), null);
+        await page.close();
+    });
+});
