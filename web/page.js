@@ -20,6 +20,16 @@ let openMenu = null;      // the open menu element (a bar menu or the context me
 let openTitle = null;     // its title in the bar, if any
 let returnFocus = null;   // where the focus goes when the menus close
 
+// The press that opened a menu, while it is held: as on the desktop, its
+// release on an item chooses the item (press, drag, release), unless it is
+// released where it was pressed.
+let heldPress = null;
+const pressHeld = (e) => {
+    heldPress = { x: e.clientX, y: e.clientY };
+};
+const releasedAway = (e) => heldPress && Math.hypot(e.clientX - heldPress.x, e.clientY - heldPress.y) > 4;
+addEventListener('pointerup', () => { heldPress = null; });
+
 // "E&xit" -> E<u>x</u>it, and the access letter "x" (none without "&").
 function captionNodes(caption) {
     const at = caption.search(/&[^&]/);
@@ -50,6 +60,7 @@ function buildItem(menu, item) {
         element.setAttribute('role', item.kind === 'check' ? 'menuitemcheckbox' : 'menuitem');
         element.tabIndex = -1;
         element.addEventListener('click', () => activate(element));
+        element.addEventListener('pointerup', (e) => releasedAway(e) && activate(element));
         element.addEventListener('mousemove', () => element.focus());
         setCaption(element, item.caption);
     }
@@ -77,12 +88,17 @@ function buildMenuBar(titles) {
         t.items.forEach((item) => buildItem(menu, item));
         title.setAttribute('aria-controls', menu.id);
         title.menu = menu;
+        // The left button only: a right press on a title opens nothing, as on the desktop.
         title.addEventListener('mousedown', (e) => {
             e.preventDefault();
+            if (e.button !== 0) {
+                return;
+            }
             if (openTitle === title) {
                 closeMenus();
             } else {
                 openBarMenu(title, false);
+                pressHeld(e);
             }
         });
         title.addEventListener('mouseenter', () => {
@@ -496,6 +512,8 @@ picture.addEventListener('pointerdown', (e) => {
     Object.assign(lastPointer, { x: e.clientX, y: e.clientY, byKey: false });
     if (e.button !== 2) {
         picture.setPointerCapture(e.pointerId);
+    } else {
+        pressHeld(e);  // the context menu opens at it
     }
     run(() => win.mouseDown(buttonOf(e), ...twipsAt(e)));
 });

@@ -121,3 +121,49 @@ describe('access keys by their place on the keyboard', () => {
         await page.close();
     });
 });
+
+describe('the desktop\'s menu gestures', () => {
+    const centre = async (page, selector) => {
+        const box = await (await page.$(selector)).boundingBox();
+        return [box.x + box.width / 2, box.y + box.height / 2];
+    };
+
+    test('a press on a title, dragged to an item and released there, chooses the item', async () => {
+        const page = await freshPage();
+        await page.mouse.move(...await centre(page, '#mnuOptions'));
+        await page.mouse.down();
+        await page.mouse.move(...await centre(page, '#mnuFaster'), { steps: 5 });
+        await page.mouse.up();
+        await page.waitForFunction(() => document.getElementById('mnuOptionsMenu').hidden, { timeout: 2000 }).catch(() => {});
+        assert.equal(await menuShown(page, 'mnuOptionsMenu'), false);
+        assert.equal(await caption(page, 'mnuSpeed'), 'Rotation Interval (12)');
+        await page.close();
+    });
+
+    test('the right button pressed over the drawing, dragged to an item and released, chooses it; released in place, it chooses nothing', async () => {
+        const page = await freshPage();
+        const box = await (await page.$('#PictureBox1')).boundingBox();
+        const at = [box.x + 60, box.y + 60];
+        await page.mouse.move(...at);
+        await page.mouse.down({ button: 'right' });
+        await page.waitForSelector('#mnuPopUp:not([hidden])');
+        await page.mouse.move(...await centre(page, '#mnuPopUpFaster'), { steps: 5 });
+        await page.mouse.up({ button: 'right' });
+        await page.waitForSelector('#mnuPopUp[hidden]', { timeout: 2000 }).catch(() => {});
+        assert.equal(await caption(page, 'mnuSpeed'), 'Rotation Interval (12)');
+        await page.mouse.click(...at, { button: 'right' });
+        await page.waitForSelector('#mnuPopUp:not([hidden])');
+        assert.equal(await menuShown(page, 'mnuPopUp'), true);
+        assert.equal(await caption(page, 'mnuSpeed'), 'Rotation Interval (12)');
+        await page.close();
+    });
+
+    test('a right click on a title opens no menu', async () => {
+        const page = await freshPage();
+        for (const title of ['mnuFile', 'mnuOptions', 'mnuHelp']) {
+            await page.click(`#${title}`, { button: 'right' });
+            assert.equal(await menuShown(page, `${title}Menu`), false, title);
+        }
+        await page.close();
+    });
+});
