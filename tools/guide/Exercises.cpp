@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CorrectFigures.h"
 #include "FanFigures.h"
 #include "FaultFigures.h"
 #include "FigureTools.h"
@@ -220,6 +221,7 @@ void printExerciseAnswers(std::ostream& out) {
     redFlood(out);
     nearSideCentre(out);
     randomWalk(out);
+    printCorrectStageAnswers(out);
 }
 
 bool guideStatesTheAnswers(const std::string& guideText, const std::string& figuresText,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CorrectFigures.h"
 #include "CorrectFrame.h"
 #include "Exercises.h"
 #include "FanFigures.h"
@@ -440,6 +441,7 @@ void printFigures(std::ostream& out) {
     eyeInside(out);
     longRun(out);
     printFloatSpacing(out);
+    printCorrectStages(out);
     printExerciseAnswers(out);
 }
 
