@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,18 @@ void showsPlainText(QWidget& dialog) {
     }
 }
 
+// A label lays a paragraph out in the direction of its first letter, and a
+// message may begin with a quoted answer in Hebrew: the sentence starts with
+// the mark of the program's own direction (left-to-right or right-to-left,
+// as its language has it), so that the answer neither turns the sentence
+// round nor takes its words into its own run.
+QString inTheProgramsDirection(const QString& text) {
+    const QChar mark = QGuiApplication::layoutDirection() == Qt::RightToLeft
+                           ? QChar(0x200F)   // RIGHT-TO-LEFT MARK
+                           : QChar(0x200E);  // LEFT-TO-RIGHT MARK
+    return mark + text;
+}
+
 }  // namespace
 
 std::string QtFormServices::inputBox(const std::string& prompt, const std::string& title,
@@ -60,8 +73,13 @@ std::string QtFormServices::inputBox(const std::string& prompt, const std::strin
 
 void QtFormServices::msgBox(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                    QString::fromStdString(text), QMessageBox::Ok, dialogParent_);
+                    inTheProgramsDirection(QString::fromStdString(text)), QMessageBox::Ok,
+                    dialogParent_);
     box.setTextFormat(Qt::PlainText);
+    // The mark is for the layout alone: a screen reader is given the words.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(QString::fromStdString(text));
+    }
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 // The three input dialogs, answered through the stand-in services; and the
 // real dialogs behind the services.
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -7,6 +8,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +124,10 @@ TEST_F(Dialogs, AnIntervalOfZeroStopsTheTicksButLeavesTheTimerOn) {
     EXPECT_TRUE(timer().isTicking());
 }
 
+// The mark of the English program's direction, which every message begins
+// with; it shows nothing, and a screen reader is not given it.
+const std::string kLeftToRightMark = "\xE2\x80\x8E";  // U+200E
+
 // The real services, driven as a person would answer them.
 class RealDialogs : public ::testing::Test {
   protected:
@@ -171,7 +181,7 @@ TEST_F(RealDialogs, MessageBoxHasOnlyOkAndTheApplicationsTitle) {
     });
     forms_.msgBox("Could not locate web site!  Error 2");
     EXPECT_EQ(title, "Zentrel");
-    EXPECT_EQ(text, "Could not locate web site!  Error 2");
+    EXPECT_EQ(text, kLeftToRightMark + "Could not locate web site!  Error 2");
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
@@ -234,6 +244,59 @@ TEST_F(RealDialogs, MessagesAndPromptsShowTheirTextAsPlainText) {
         // access key, as in any label of a field; its markup is text all the same.
         ASSERT_EQ(prompt.size(), 1u);
         EXPECT_EQ(prompt.front().format, Qt::PlainText);
+    }
+}
+
+// A sentence laid out as a message box's label lays it out: its direction,
+// and where each of its characters lands from the left.
+struct LaidOut {
+    Qt::LayoutDirection direction;
+    std::function<qreal(const QString&)> leftOf;  // where the first of that text begins
+};
+
+LaidOut laidOut(const QString& text) {
+    auto document = std::make_shared<QTextDocument>();
+    document->setPlainText(text);
+    document->setTextWidth(2000);
+    document->documentLayout()->documentSize();  // laid out now
+    const QTextBlock block = document->begin();
+    return {block.textDirection(), [document, block, text](const QString& part) {
+                return block.layout()->lineAt(0).cursorToX(text.indexOf(part));
+            }};
+}
+
+// The program's language decides the message's direction, not the answer it
+// quotes: an answer in Hebrew leaves the English sentence left to right, the
+// quoted answer first and the sentence's words after it.
+TEST_F(RealDialogs, AMessageRunsInTheProgramsDirectionWhateverItQuotes) {
+    const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");  // shalom
+    const struct {
+        QString text;
+        QString before;  // what must stand left of ...
+        QString after;   // ... this, the sentence's first word, itself left of its last
+        QString last;
+    } cases[] = {
+        {"\"" + hebrew + "\" is not a number.", hebrew, "is not", "number."},
+        {"\"" + hebrew + " 5.\" is not a number.", hebrew, "is not", "number."},
+        {"\"1" + hebrew + "\" is too large.", "1", "is too", "large."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QString shown;
+        whenShown([&](QWidget& widget) {
+            auto* message = qobject_cast<QMessageBox*>(&widget);
+            if (!message) {
+                return false;
+            }
+            shown = message->text();
+            message->button(QMessageBox::Ok)->click();
+            return true;
+        });
+        forms_.msgBox(c.text.toStdString());
+        const LaidOut laid = laidOut(shown);
+        EXPECT_EQ(laid.direction, Qt::LeftToRight);
+        EXPECT_LT(laid.leftOf(c.before), laid.leftOf(c.after));
+        EXPECT_LT(laid.leftOf(c.after), laid.leftOf(c.last));
     }
 }
 
