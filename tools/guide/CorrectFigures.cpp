@@ -102,23 +102,23 @@ void printClipping(std::ostream& out) {
 }
 
 // A small triangle with corners on pixel centres and between them.
-const std::vector<Point2> kFillTriangle = {{1, 0}, {7.5, 3}, {2.5, 6}};
+const std::vector<ScreenPoint> kFillTriangle = {{1, 0}, {7.5, 3}, {2.5, 6}};
 
 void printFill(std::ostream& out) {
     out << "\n== the scanline rule on a worked triangle (1, 0), (7.5, 3), (2.5, 6), in pixels ==\n";
-    const std::vector<PixelRun> runs = coveredRuns(kFillTriangle, 10, 8);
+    const std::vector<PixelSpan> runs = coveredSpans(kFillTriangle, 10, 8);
     long covered = 0;
-    for (const PixelRun& r : runs) {
+    for (const PixelSpan& r : runs) {
         covered += r.x1 - r.x0 + 1;
         out << "row " << r.y << ": pixels " << r.x0 << " to " << r.x1 << "\n";
     }
-    const Point2 &a = kFillTriangle[0], &b = kFillTriangle[1], &c = kFillTriangle[2];
+    const ScreenPoint &a = kFillTriangle[0], &b = kFillTriangle[1], &c = kFillTriangle[2];
     const double area = ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
     out << "pixels covered: " << covered << "; the triangle's area: " << fmt("%.2f", area)
         << " square pixels\n";
     for (int y = 0; y < 7; ++y) {
         std::string row(9, '.');
-        for (const PixelRun& r : runs) {
+        for (const PixelSpan& r : runs) {
             for (int x = r.x0; r.y == y && x <= r.x1; ++x) {
                 row[static_cast<std::size_t>(x)] = '#';
             }
@@ -126,11 +126,11 @@ void printFill(std::ostream& out) {
         out << "  " << row << "\n";
     }
     // Two triangles sharing a diagonal that runs through pixel centres.
-    const std::vector<Point2> upper = {{0, 0}, {4, 0}, {4, 4}};
-    const std::vector<Point2> lower = {{0, 0}, {4, 4}, {0, 4}};
+    const std::vector<ScreenPoint> upper = {{0, 0}, {4, 0}, {4, 4}};
+    const std::vector<ScreenPoint> lower = {{0, 0}, {4, 4}, {0, 4}};
     std::array<std::array<int, 4>, 4> times{};
     for (const auto* t : {&upper, &lower}) {
-        for (const PixelRun& r : coveredRuns(*t, 4, 4)) {
+        for (const PixelSpan& r : coveredSpans(*t, 4, 4)) {
             for (int x = r.x0; x <= r.x1; ++x) {
                 ++times[static_cast<std::size_t>(r.y)][static_cast<std::size_t>(x)];
             }
@@ -181,7 +181,7 @@ std::vector<PixelDepth> depthsAtThePixel() {
     std::vector<PixelDepth> depths;
     for (const ScreenFace& f : screenFaces(s, marks, perPixel())) {
         bool covers = false;
-        for (const PixelRun& r : coveredRuns(f.screen, 312, 330)) {
+        for (const PixelSpan& r : coveredSpans(f.screen, 312, 330)) {
             covers = covers || (r.y == py && r.x0 <= px && px <= r.x1);
         }
         if (!covers) {
@@ -189,7 +189,7 @@ std::vector<PixelDepth> depthsAtThePixel() {
         }
         // 1/w is linear on the screen, so its weights are the pixel's
         // barycentric weights in the projected triangle.
-        const Point2 &A = f.screen[0], &B = f.screen[1], &C = f.screen[2];
+        const ScreenPoint &A = f.screen[0], &B = f.screen[1], &C = f.screen[2];
         const double area = (B.x - A.x) * (C.y - A.y) - (C.x - A.x) * (B.y - A.y);
         const double wb = ((px - A.x) * (C.y - A.y) - (C.x - A.x) * (py - A.y)) / area;
         const double wc = ((B.x - A.x) * (py - A.y) - (px - A.x) * (B.y - A.y)) / area;
@@ -349,11 +349,11 @@ void printCorrectStageAnswers(std::ostream& out) {
     // pixels, and every pixel the triangle covers.
     long covered = 0;
     std::string row3;
-    for (const PixelRun& r : coveredRuns(kFillTriangle, 10, 8)) {
+    for (const PixelSpan& r : coveredSpans(kFillTriangle, 10, 8)) {
         covered += r.x1 - r.x0 + 1;
         row3 = r.y == 3 ? fmt("%d to %d", r.x0, r.x1) : row3;
     }
-    const Point2 &ta = kFillTriangle[0], &tb = kFillTriangle[1], &tc = kFillTriangle[2];
+    const ScreenPoint &ta = kFillTriangle[0], &tb = kFillTriangle[1], &tc = kFillTriangle[2];
     const double left = tc.x + (3 - tc.y) * (ta.x - tc.x) / (ta.y - tc.y);
     out << "answer 7.2: " << fmt("%.2f", left) << " | " << fmt("%g", tb.x) << " | " << row3 << " | "
         << covered << "\n";
