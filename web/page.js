@@ -130,11 +130,16 @@ function showItemStates() {
     }
 }
 
+// Within the page: a bar's menu hangs below its title and never covers the
+// bar; what does not fit below scrolls in the menu.
 function placeMenu(menu, x, y) {
     menu.hidden = false;
+    menu.style.maxHeight = '';
     const box = menu.getBoundingClientRect();
+    const top = Math.max(menu === popUp ? 0 : y, Math.min(y, innerHeight - box.height));
     menu.style.left = `${Math.max(0, Math.min(x, innerWidth - box.width))}px`;
-    menu.style.top = `${Math.max(0, Math.min(y, innerHeight - box.height))}px`;
+    menu.style.top = `${top}px`;
+    menu.style.maxHeight = `${Math.max(0, innerHeight - top)}px`;
 }
 
 function showMenu(menu, x, y, focusFirst) {

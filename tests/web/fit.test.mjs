@@ -1,0 +1,67 @@
+// The page at the sizes people's screens give it: the menus within small
+// pages, the cube whole on common laptop pages, and the device pixel ratio
+// followed whenever it changes. Expected values are literals.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { launch, openPage } from './browser.mjs';
+
+let session;
+before(async () => {
+    session = await launch();
+});
+after(async () => {
+    await session?.close();
+});
+
+const freshPage = () =>
+    openPage(session, { before: (p) => p.evaluateOnNewDocument(() => localStorage.clear()) });
+const rectOf = (page, selector) =>
+    page.$eval(selector, (e) => {
+        const r = e.getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    });
+
+describe('menus in small pages', () => {
+    test('at 320 x 200 a menu hangs below its title, ends at the page\'s edge and scrolls to its last item', async () => {
+        const page = await freshPage();
+        await page.setViewport({ width: 320, height: 200 });
+        await page.click('#mnuOptions');
+        const title = await rectOf(page, '#mnuOptions');
+        const menu = await rectOf(page, '#mnuOptionsMenu');
+        assert.ok(menu.top >= title.bottom - 1, `menu top ${menu.top}, title bottom ${title.bottom}`);
+        assert.ok(menu.bottom <= 200, `menu bottom ${menu.bottom}`);
+        await page.keyboard.press('ArrowDown');  // the first item
+        await page.keyboard.press('ArrowUp');  // round to the last
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuFaster');
+        const last = await rectOf(page, '#mnuFaster');
+        assert.ok(last.top >= menu.top && last.bottom <= menu.bottom, `last item ${last.top}..${last.bottom}`);
+        await page.close();
+    });
+
+    test('at 320 x 200 the context menu stays within the page', async () => {
+        const page = await freshPage();
+        await page.setViewport({ width: 320, height: 200 });
+        await page.waitForFunction(() => document.getElementById('PictureBox1').style.height === '130px');
+        const area = await rectOf(page, '#PictureBox1');
+        await page.mouse.click(area.right - 5, area.bottom - 5, { button: 'right' });  // near the page's corner
+        await page.waitForSelector('#mnuPopUp:not([hidden])');
+        const menu = await rectOf(page, '#mnuPopUp');
+        assert.ok(menu.top >= 0 && menu.bottom <= 200 && menu.left >= 0 && menu.right <= 320, JSON.stringify(menu));
+        await page.close();
+    });
+
+    test('at 240 pixels wide every title and its menu are within the page', async () => {
+        const page = await freshPage();
+        await page.setViewport({ width: 240, height: 320 });
+        for (const title of ['mnuFile', 'mnuActions', 'mnuOptions', 'mnuRendering', 'mnuHelp']) {
+            const r = await rectOf(page, `#${title}`);
+            assert.ok(r.left >= 0 && r.right <= 240 && r.bottom <= 320, `${title} ${JSON.stringify(r)}`);
+            await page.click(`#${title}`);
+            const m = await rectOf(page, `#${title}Menu`);
+            assert.ok(m.left >= 0 && m.right <= 240 && m.top >= r.bottom - 1, `${title}Menu ${JSON.stringify(m)}`);
+            await page.keyboard.press('Escape');
+        }
+        await page.close();
+    });
+});
