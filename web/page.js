@@ -436,6 +436,15 @@ function followPageSize() {
     }
 }
 
+// The ratio changes as the window moves to another screen or the page is
+// zoomed, and each new ratio is watched for its own change.
+function followPixelRatio() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+        followPageSize();
+        followPixelRatio();
+    }, { once: true });
+}
+
 function pixelsNow() {
     const length = win.pictureWidth() * win.pictureHeight() * 4;
     const address = win.pixels();
@@ -590,7 +599,7 @@ buildMenuBar(menus.bar);
 popUp.setAttribute('aria-label', menus.popup.caption);
 menus.popup.items.forEach((item) => buildItem(popUp, item));
 new ResizeObserver(followPageSize).observe(document.documentElement);
-matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', followPageSize, { once: true });
+followPixelRatio();
 followPageSize();
 win.activate();  // the first frame, then the ticks
 showState();

@@ -65,3 +65,47 @@ describe('menus in small pages', () => {
         await page.close();
     });
 });
+
+describe('the device pixel ratio', () => {
+    // The browser tells a change of the ratio to the media queries on it. An
+    // emulated ratio, as here, changes the ratio but tells no query, so the
+    // test tells the page's queries what the browser would: those that no
+    // longer match have changed.
+    function watchQueries(page) {
+        return page.evaluateOnNewDocument(() => {
+            const real = window.matchMedia.bind(window);
+            window.zentrelQueries = [];
+            window.matchMedia = (query) => {
+                const list = real(query);
+                window.zentrelQueries.push(list);
+                return list;
+            };
+        });
+    }
+    const tellChanges = (page) =>
+        page.evaluate(() => {
+            for (const list of window.zentrelQueries.filter((l) => !l.matches && !l.told)) {
+                list.told = true;
+                list.dispatchEvent(new MediaQueryListEvent('change', { media: list.media, matches: false }));
+            }
+        });
+
+    test('every later change of the ratio alone is followed', async () => {
+        const page = await openPage(session, {
+            before: async (p) => {
+                await p.evaluateOnNewDocument(() => localStorage.clear());
+                await watchQueries(p);
+            },
+        });
+        // 400 x 600 CSS pixels: a drawing area of 378 x 530.
+        await page.setViewport({ width: 400, height: 600, deviceScaleFactor: 1 });
+        await page.waitForFunction(() => document.getElementById('PictureBox1').width === 378);
+        const picture = () => page.$eval('#PictureBox1', (c) => [c.width, c.height, c.style.width]);
+        for (const [scale, expected] of [[1, [378, 530]], [2, [756, 1060]], [3, [1134, 1590]], [1.5, [567, 795]], [1, [378, 530]]]) {
+            await page.setViewport({ width: 400, height: 600, deviceScaleFactor: scale });
+            await tellChanges(page);
+            assert.deepEqual(await picture(), [...expected, '378px'], `ratio ${scale}`);
+        }
+        await page.close();
+    });
+});
