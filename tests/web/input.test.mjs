@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openPage } from './browser.mjs';
+import { catalogue, launch, openPage } from './browser.mjs';
 
 let session;
 before(async () => {
@@ -29,12 +29,14 @@ async function altKey(page, key) {
 describe('the menus by keyboard', () => {
     test('ArrowUp on a menu\'s first item goes to its last, ArrowDown on the last to the first', async () => {
         const page = await freshPage();
-        await altKey(page, 'o');
-        assert.equal(await focused(page), 'mnuAllowMouse');
+        const options = catalogue.menuBar.find((t) => t.name === 'mnuOptions');
+        const items = options.entries.filter((e) => e.kind !== 'separator').map((e) => e.itemName);
+        await altKey(page, options.accessKey);
+        assert.equal(await focused(page), items[0]);
         await page.keyboard.press('ArrowUp');
-        assert.equal(await focused(page), 'mnuFaster');
+        assert.equal(await focused(page), items[items.length - 1]);
         await page.keyboard.press('ArrowDown');
-        assert.equal(await focused(page), 'mnuAllowMouse');
+        assert.equal(await focused(page), items[0]);
         await page.close();
     });
 
