@@ -22,15 +22,19 @@ TEST_F(Settings, LoadAppliesTheStoredWindowAndMarksAndFollowsEachChangedMark) {
     EXPECT_EQ(front.top, -45.5f);
     EXPECT_EQ(front.width, 6000.0f);
     EXPECT_EQ(front.height, 7000.0f);
-    const struct {
-        Mark mark;
-        bool on;
-    } marks[] = {{Mark::AllowMouse, true}, {Mark::RotateX, true},   {Mark::RotateY, false},
-                 {Mark::RotateZ, true},    {Mark::Faces, false},    {Mark::Shade, true},
-                 {Mark::Painter, false},   {Mark::BackFace, false}, {Mark::Projection, false},
-                 {Mark::API, false}};
-    for (const auto& m : marks) {
-        EXPECT_EQ(model.checked(m.mark), m.on) << optionOf(m.mark).itemName;
+    // The stored ones as read; every other mark as the first run has it.
+    const std::pair<Mark, bool> read[] = {{Mark::Shade, true},
+                                          {Mark::RotateY, false},
+                                          {Mark::AllowMouse, true},
+                                          {Mark::Painter, false}};
+    for (const Option& o : kOptions) {
+        bool on = o.defaultOn;
+        for (const auto& [mark, value] : read) {
+            if (mark == o.mark) {
+                on = value;
+            }
+        }
+        EXPECT_EQ(model.checked(o.mark), on) << o.itemName;
     }
     // Only the three that differ from the first run's marks changed.
     EXPECT_EQ(front.followed, (std::vector<Mark>{Mark::AllowMouse, Mark::RotateY, Mark::Shade}));
