@@ -107,21 +107,6 @@ bool redOnBorder(const QImage& image) {
     return false;
 }
 
-// The matrix of one default frame, Rz Ry Rx, in double.
-using Matrix = std::array<std::array<double, 3>, 3>;
-
-Matrix product(const Matrix& a, const Matrix& b) {
-    Matrix m{};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            for (int k = 0; k < 3; ++k) {
-                m[i][j] += a[i][k] * b[k][j];
-            }
-        }
-    }
-    return m;
-}
-
 }  // namespace
 
 void printSlotEdges(std::ostream& out) {
@@ -145,10 +130,7 @@ void printSlotEdges(std::ostream& out) {
 void printMotion(std::ostream& out) {
     const Scene s = sceneForArea(312, 96);
     const double c = std::cos(double{s.DeltaTheta}), sn = std::sin(double{s.DeltaTheta});
-    const Matrix rx{{{1, 0, 0}, {0, c, -sn}, {0, sn, c}}};
-    const Matrix ry{{{c, 0, sn}, {0, 1, 0}, {-sn, 0, c}}};
-    const Matrix rz{{{c, -sn, 0}, {sn, c, 0}, {0, 0, 1}}};
-    const Matrix m = product(rz, product(ry, rx));
+    const Matrix m = oneFrame(s.DeltaTheta);
     const double trace = m[0][0] + m[1][1] + m[2][2];
     const double angle = std::acos((trace - 1) / 2);
     // The antisymmetric part of a rotation is 2 sin(angle) times the axis.

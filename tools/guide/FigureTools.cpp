@@ -65,6 +65,42 @@ double lengthOf(const Vec& a) {
     return std::hypot(a.x, a.y, a.z);
 }
 
+Matrix product(const Matrix& a, const Matrix& b) {
+    Matrix m{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            for (int k = 0; k < 3; ++k) {
+                m[i][j] += a[i][k] * b[k][j];
+            }
+        }
+    }
+    return m;
+}
+
+Matrix transposed(const Matrix& a) {
+    Matrix t{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            t[i][j] = a[j][i];
+        }
+    }
+    return t;
+}
+
+Vec turned(const Matrix& m, const Vec& v) {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
+Matrix oneFrame(double angle) {
+    const double c = std::cos(angle), sn = std::sin(angle);
+    const Matrix rx{{{1, 0, 0}, {0, c, -sn}, {0, sn, c}}};
+    const Matrix ry{{{c, 0, sn}, {0, 1, 0}, {-sn, 0, c}}};
+    const Matrix rz{{{c, -sn, 0}, {sn, c, 0}, {0, 0, 1}}};
+    return product(rz, product(ry, rx));
+}
+
 int builtSlotOf(const Face& f) {
     Scene fresh;
     Initialize(fresh, 1);

@@ -40,6 +40,14 @@ Vec crossOf(const Vec& a, const Vec& b);
 Vec minus(const Vec& a, const Vec& b);
 double lengthOf(const Vec& a);
 
+// A 3 x 3 matrix in double, rows first.
+using Matrix = std::array<std::array<double, 3>, 3>;
+Matrix product(const Matrix& a, const Matrix& b);
+Matrix transposed(const Matrix& a);
+Vec turned(const Matrix& m, const Vec& v);
+// One frame's turn Rz Ry Rx by the step angle, in double.
+Matrix oneFrame(double angle);
+
 // The slot Initialize puts a triangle in: after a sort, which triangle a slot holds.
 int builtSlotOf(const Face& f);
 
