@@ -14,6 +14,7 @@ from harness import (
     check,
     choose,
     choose_and_wait,
+    context_menu_key,
     every_stage_on,
     main,
     still,
@@ -49,13 +50,13 @@ def check_menu_opens_quickly(desktop, program, what):
 
 
 def switch_fill_method(desktop, program, area_middle):
-    """The context menu's last item, non-API FloodFill, chosen with the keyboard."""
+    """The context menu's fill item, non-API FloodFill, chosen with the keyboard."""
     desktop.activate(program.window)
     desktop.move_pointer(*area_middle)
     seconds = time_to_menu(desktop, program, lambda: desktop.x.click(3))
     print(f"context menu on the screen after {1000 * seconds:.0f} ms")
     check(seconds <= MENU_DEADLINE, f"the context menu took {1000 * seconds:.0f} ms to show")
-    desktop.key("Up", "Return")  # Up from no highlighted item wraps to the last one
+    desktop.key(context_menu_key("mnuAPI"))
     program.wait_no_other_window("the context menu to close")
 
 
