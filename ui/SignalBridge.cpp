@@ -1,6 +1,7 @@
 #include "SignalBridge.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@ namespace {
 // The one thing a signal handler may reach: where to write. A handler can
 // see no object, so this sits at file scope.
 std::atomic<int> signalPipe{-1};
+std::atomic<int> deadlinePipe{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 void onTerminationSignal(int number) {
@@ -28,7 +30,31 @@ void onTerminationSignal(int number) {
     const auto byte = static_cast<unsigned char>(number);
     // A full pipe already holds a close on its way: losing this byte is fine.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe.load(), &byte, 1);
+    [[maybe_unused]] const ssize_t told = ::write(deadlinePipe.load(), &byte, 1);
     errno = savedErrno;
+}
+
+// What the deadline's thread is sent to end without ending the process.
+constexpr unsigned char kStandDown = 0;
+
+// Waits for the first signal, then gives the run its time to end of itself;
+// when it has not, the signal ends the process as it would have without a
+// handler. Only system calls: the main thread may be anywhere inside Qt.
+void keepDeadline(int readEnd) {
+    unsigned char number = kStandDown;
+    while (::read(readEnd, &number, 1) < 0 && errno == EINTR) {
+    }
+    if (number == kStandDown) {
+        return;
+    }
+    pollfd standDown{readEnd, POLLIN, 0};
+    const int ready = ::poll(&standDown, 1, SignalBridge::kEndWithinMs);
+    unsigned char next = number;
+    if (ready > 0 && ::read(readEnd, &next, 1) == 1 && next == kStandDown) {
+        return;
+    }
+    ::signal(number, SIG_DFL);
+    ::kill(::getpid(), number);
 }
 
 }  // namespace
@@ -41,6 +67,12 @@ SignalBridge::SignalBridge() {
     readEnd_ = ends[0];
     writeEnd_ = ends[1];
     signalPipe.store(writeEnd_);
+    if (::pipe2(ends, O_CLOEXEC) == 0) {
+        deadlineRead_ = ends[0];
+        deadlineWrite_ = ends[1];
+        deadlinePipe.store(deadlineWrite_);
+        deadline_ = std::thread(keepDeadline, deadlineRead_);
+    }
 
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         ::sigaction(kSignals[i], nullptr, &previous_[i]);
@@ -91,6 +123,13 @@ SignalBridge::~SignalBridge() {
         signalPipe.store(-1);
         ::close(writeEnd_);
         ::close(readEnd_);
+    }
+    if (deadline_.joinable()) {
+        deadlinePipe.store(-1);
+        [[maybe_unused]] const ssize_t told = ::write(deadlineWrite_, &kStandDown, 1);
+        deadline_.join();
+        ::close(deadlineWrite_);
+        ::close(deadlineRead_);
     }
 }
 

@@ -15,6 +15,12 @@
 // are read waits in the pipe, and once the window is built it is closed at
 // once, as Exit closes it, before it is ever shown.
 //
+// A signal never waits longer than kEndWithinMs: where Qt is held up (a
+// session bus that takes the connection and never answers keeps it waiting
+// inside the application's construction for half a minute and more), the
+// signal then ends the process as it would without a handler, nothing saved.
+// The settings file is only ever replaced whole, so it keeps the last save.
+//
 // A session manager's save request saves the settings and leaves the window
 // open. SIGKILL cannot be caught: the settings file is replaced atomically,
 // so a kill at any moment leaves the old file or the new one.
@@ -23,6 +29,7 @@
 #include <QObject>
 #include <array>
 #include <csignal>
+#include <thread>
 
 class QSocketNotifier;
 
@@ -52,6 +59,8 @@ class SignalBridge : public QObject {
     SignalBridge& operator=(const SignalBridge&) = delete;
 
     static constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
+    // How long a run may take to end after a signal, settings saved.
+    static constexpr int kEndWithinMs = 1500;
 
   private:
     bool takeSignals();
@@ -62,6 +71,10 @@ class SignalBridge : public QObject {
     int readEnd_ = -1;
     int writeEnd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
+    // The deadline's own thread and the pipe it is told of signals by.
+    std::thread deadline_;
+    int deadlineRead_ = -1;
+    int deadlineWrite_ = -1;
     bool ending_ = false;
     std::array<bool, kSignals.size()> caught_{};
     std::array<struct sigaction, kSignals.size()> previous_{};
