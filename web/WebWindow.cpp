@@ -223,8 +223,12 @@ std::string WebWindow::resize(float outerWidth, float outerHeight, double pixelR
     outerWidth_ = outerWidth;
     outerHeight_ = outerHeight;
     const AreaSize a = WindowModel::drawingAreaFor(outerWidth, outerHeight);
-    const int cssWidth = cssPixels(a.width);
+    // The page's drawing area is never wider than it is high. The cube is
+    // fitted to the area's width and turns about a point half a width down,
+    // so on a landscape page (every laptop's) a full-width area would cut it
+    // off at the bottom; the rest of the page's width stays empty.
     const int cssHeight = cssPixels(a.height);
+    const int cssWidth = std::min(cssPixels(a.width), cssHeight);
     const double ratio = pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0;
     twipsPerPixel_ = single(kTwipsPerCssPixel / ratio);
     const int w = static_cast<int>(std::lround(cssWidth * ratio));

@@ -51,7 +51,8 @@ class WebWindow : public WindowFront {
 
     // The page's size as the window's outer size, in twips, and the device
     // pixel ratio: the drawing area (whole CSS pixels, its picture in device
-    // pixels) and the cube are fitted to it as a resize of the window does.
+    // pixels, no wider than high) and the cube are fitted to it as a resize
+    // of the window does.
     // Returns what the page is to do next, as choose does.
     std::string resize(float outerWidth, float outerHeight, double pixelRatio);
     // [left, top, width, height] in twips, in the client area.

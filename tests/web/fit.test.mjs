@@ -66,6 +66,61 @@ describe('menus in small pages', () => {
     });
 });
 
+describe('the cube at first sight', () => {
+    // The picture's outermost rows and columns, as the canvas shows them:
+    // how many of their pixels are not the background.
+    const edgePixels = (page) =>
+        page.evaluate(() => {
+            const c = document.getElementById('PictureBox1');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const drawn = (x, y) => {
+                const i = 4 * (y * c.width + x);
+                return (d[i] << 16 | d[i + 1] << 8 | d[i + 2]) !== 0xf0f0f0;
+            };
+            let count = 0;
+            for (let x = 0; x < c.width; ++x) count += drawn(x, 0) + drawn(x, c.height - 1);
+            for (let y = 0; y < c.height; ++y) count += drawn(0, y) + drawn(c.width - 1, y);
+            return count;
+        });
+
+    async function choose(page, title, item) {
+        await page.click(`#${title}`);
+        await page.click(`#${item}`);
+    }
+
+    // Common laptop pages (the browser's inner size), and 200 % zoom, which
+    // halves the page in CSS pixels and doubles the ratio.
+    for (const [width, height, scale, area] of [
+        [800, 600, 1, 530],
+        [1280, 720, 1, 650],
+        [1366, 657, 1, 587],
+        [1920, 969, 1, 899],
+        [683, 328, 2, 258],
+    ]) {
+        test(`at ${width} x ${height} (ratio ${scale}) the turning cube stays within a ${area} x ${area} area`, async () => {
+            const page = await openPage(session, {
+                before: async (p) => {
+                    await p.evaluateOnNewDocument(() => localStorage.clear());
+                    await p.setViewport({ width, height, deviceScaleFactor: scale });
+                },
+            });
+            assert.deepEqual(await page.$eval('#PictureBox1', (c) => [c.width, c.style.width, c.style.height]),
+                [area * scale, `${area}px`, `${area}px`]);
+            await choose(page, 'mnuActions', 'mnuStop');
+            assert.equal(await edgePixels(page), 0, 'the first frame');
+            await choose(page, 'mnuRendering', 'mnuProjection');  // nearer corners drawn larger
+            await choose(page, 'mnuOptions', 'mnuAngle');
+            await page.$eval('#inputBoxAnswer', (a) => { a.value = '0.37'; });
+            await page.click('#inputBoxOk');
+            for (let frame = 1; frame <= 12; ++frame) {
+                await choose(page, 'mnuActions', 'mnuStep');
+                assert.equal(await edgePixels(page), 0, `frame ${frame}`);
+            }
+            await page.close();
+        });
+    }
+});
+
 describe('the device pixel ratio', () => {
     // The browser tells a change of the ratio to the media queries on it. An
     // emulated ratio, as here, changes the ratio but tells no query, so the

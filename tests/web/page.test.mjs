@@ -245,10 +245,10 @@ for (const how of [byMouse, byKeyboard]) {
                 await page.keyboard.press('Escape');
                 await page.waitForSelector('#inputBox:not([open])');
             }
-            // At 800 x 600 the drawing area is 778 CSS pixels wide: POV = 4 x 5835.
+            // At 800 x 600 the drawing area is 530 CSS pixels wide, as high as it is: POV = 4 x 3975.
             assert.deepEqual(asked, [
                 ['Angle of Rotation', 'Enter angle of rotation (radians):', '0.02', 'inputBoxAnswer'],
-                ['Point of View', 'Enter distance to Point of View:', '23340', 'inputBoxAnswer'],
+                ['Point of View', 'Enter distance to Point of View:', '15900', 'inputBoxAnswer'],
                 ['Rotation Interval', 'Enter rotation interval (ms):', '25', 'inputBoxAnswer'],
             ]);
             await page.close();
@@ -395,15 +395,15 @@ describe('a resize of the page', () => {
     test('fits the drawing area to the page at the device pixel ratio', async () => {
         const page = await freshPage();
         const size = () => page.$eval('#PictureBox1', (c) => [c.width, c.height, c.style.width, c.style.height]);
-        // 800 x 600 CSS pixels: 12000 - 325 twips wide, 9000 - 1050 high.
-        assert.deepEqual(await size(), [778, 530, '778px', '530px']);
+        // 800 x 600 CSS pixels: 12000 - 325 twips wide, 9000 - 1050 high, and no wider than high.
+        assert.deepEqual(await size(), [530, 530, '530px', '530px']);
         await page.setViewport({ width: 500, height: 400, deviceScaleFactor: 2 });
-        await page.waitForFunction(() => document.getElementById('PictureBox1').width === 956);
-        assert.deepEqual(await size(), [956, 660, '478px', '330px']);
+        await page.waitForFunction(() => document.getElementById('PictureBox1').width === 660);
+        assert.deepEqual(await size(), [660, 660, '330px', '330px']);
         // The cube was fitted anew: the viewing distance is four times half the width.
         await byMouse.choose(page, 'mnuStop');
         await byMouse.choose(page, 'mnuPoint');
-        assert.equal(await page.$eval('#inputBoxAnswer', (i) => i.value), '14340');
+        assert.equal(await page.$eval('#inputBoxAnswer', (i) => i.value), '9900');
         await page.close();
     });
 
@@ -417,7 +417,7 @@ describe('a resize of the page', () => {
         await page.waitForSelector('#inputBox:not([open])');
         assert.equal(await ticking(page), false);
         await page.setViewport({ width: 700, height: 500 });
-        await page.waitForFunction(() => document.getElementById('PictureBox1').width === 678);
+        await page.waitForFunction(() => document.getElementById('PictureBox1').width === 430);  // 678 x 430, no wider than high
         assert.equal(await ticking(page), true);
         await byMouse.choose(page, 'mnuStop');
         await byMouse.choose(page, 'mnuSpeed');

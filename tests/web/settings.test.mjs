@@ -67,7 +67,7 @@ test('marks are kept across a reload under the desktop keys; the stored place is
         ['Zentrel/Settings/MainHeight', '9000'],
         ['Zentrel/Settings/MainLeft', '777'],
         ['Zentrel/Settings/MainWidth', '12000'],
-        ['Zentrel/Settings/POV', '23340'],
+        ['Zentrel/Settings/POV', '15900'],
         ...marks,
     ]));
     assert.deepEqual(page.problems, []);
