@@ -111,7 +111,10 @@ void StartUp::applicationBuilt() {
     installTranslators();
 }
 
-void endRun(int status) {
+int endRun(int status) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return status;
+    }
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

@@ -22,14 +22,19 @@ class StartUp {
     void applicationBuilt();
 };
 
-// The end of a run, once the settings are saved and the window is closed:
-// nothing is left to do, and the process ends here with `status`, without
-// tearing the application down. Qt 6.4's Wayland client, torn down, can wait
-// for ever for its event thread (which waits in wl_display_read_events for a
-// read the main thread never makes) or crash, and a person would see the
-// program hang at logout. Buffered output is written first; a build with
-// LeakSanitizer looks for leaks first, as it would at exit.
-[[noreturn]] void endRun(int status);
+// The end of a run, once the settings are saved and the window is closed.
+// On X11 it gives the status back for main to return: the window and the
+// application are torn down as in any Qt program, and that is when Qt hands
+// the clipboard to the desktop's clipboard manager, so that text copied in
+// the program is still there after it. On Wayland (each of Qt's wayland
+// platforms) the process ends here with `status`, without tearing the
+// application down: Qt 6.4's Wayland client, torn down, can wait for ever for
+// its event thread (which waits in wl_display_read_events for a read the main
+// thread never makes) or crash, and a person would see the program hang at
+// logout; there the compositor keeps the clipboard, not the client. Buffered
+// output is written first; a build with LeakSanitizer looks for leaks first,
+// as it would at exit.
+int endRun(int status);
 
 // The named style (the one the application chose), except for the picture of
 // the menu bar's overflow button. The menu bar asks for it while it is built,

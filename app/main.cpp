@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
     startUp.applicationBuilt();
     zentrel::frmMain window;
     if (!endedByTheDesktop.follow(window)) {
-        zentrel::endRun(0);  // ended before the window was shown, its settings saved
+        return zentrel::endRun(0);  // ended before the window was shown, its settings saved
     }
     window.show();
-    zentrel::endRun(app.exec());
+    return zentrel::endRun(app.exec());
 }
