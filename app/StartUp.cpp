@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
@@ -71,29 +72,55 @@ QIcon qtPictures(const char* stem, std::initializer_list<int> sizes) {
     return pngIcon(paths);
 }
 
-// The program's own texts and Qt's (the dialogs' buttons) in the desktop's
-// language, as Qt reads it (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG). A
-// language with no catalogue leaves the English source texts. Numbers keep
-// their one format in every language: the program never writes them by locale.
+bool install(const QString& file, const QString& folder) {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(file, folder)) {
+        QCoreApplication::installTranslator(translator);
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
+// One language for the whole run: the first of the person's languages that
+// the program has a catalogue for, English being one, and Qt's own texts (the
+// dialogs' buttons) in that same language, or left in English with the
+// program. The layout's direction is the program's language's, set here
+// rather than left to whichever catalogue says QT_LAYOUT_DIRECTION.
 void installTranslators() {
-    const QLocale desktop;
-    auto* qt = new QTranslator(qApp);
-    if (qt->load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-    } else {
-        delete qt;
+    const QString language = programLanguage(QLocale::system().uiLanguages());
+    if (!language.isEmpty()) {
+        install(QStringLiteral("zentrel_") + language, QStringLiteral(":/i18n"));
+        install(QStringLiteral("qtbase_") + language,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
-    auto* own = new QTranslator(qApp);
-    if (own->load(desktop, QStringLiteral("zentrel"), QStringLiteral("_"),
-                  QStringLiteral(":/i18n"))) {
-        QCoreApplication::installTranslator(own);
-    } else {
-        delete own;
-    }
+    QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight
+                                                           : QLocale(language).textDirection());
 }
 
 }  // namespace
+
+QString programLanguage(const QStringList& languages) {
+    for (const QString& asked : languages) {
+        // "de-CH" is looked for as "de_CH", then as "de".
+        QString name = asked;
+        name.replace(u'-', u'_');
+        for (;;) {
+            if (name == QLatin1String("en") || name == QLatin1String("C")) {
+                return {};  // the source texts
+            }
+            if (QFileInfo::exists(QStringLiteral(":/i18n/zentrel_%1.qm").arg(name))) {
+                return name;
+            }
+            const qsizetype cut = name.lastIndexOf(u'_');
+            if (cut <= 0) {
+                break;
+            }
+            name.truncate(cut);
+        }
+    }
+    return {};
+}
 
 StartUp::StartUp() {
     previousHandler = qInstallMessageHandler(holdOrExplain);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QString>
+#include <QStringList>
 
 namespace zentrel {
 
@@ -21,6 +23,12 @@ class StartUp {
     // translations for the desktop's language.
     void applicationBuilt();
 };
+
+// The program's language, from the person's languages in their order (as
+// QLocale::uiLanguages gives LANGUAGE, then LC_ALL, LC_MESSAGES and LANG):
+// the first that the program has a catalogue for, "de-CH" finding "de"; none
+// (the English source texts) when English comes first or none has one.
+QString programLanguage(const QStringList& languages);
 
 // The end of a run, once the settings are saved and the window is closed.
 // On X11 it gives the status back for main to return: the window and the

@@ -26,12 +26,20 @@ struct DialogTexts {
 
 // By Dialog.
 constexpr DialogTexts kDialogs[] = {
-    {ZENTREL_TEXT("Enter angle of rotation (radians):"), ZENTREL_TEXT("Angle of Rotation"),
-     ZENTREL_TEXT("A&ngle of rotation (%1)")},
-    {ZENTREL_TEXT("Enter distance to Point of View:"), ZENTREL_TEXT("Point of View"),
-     ZENTREL_TEXT("&Point of View (%1)")},
-    {ZENTREL_TEXT("Enter rotation interval (ms):"), ZENTREL_TEXT("Rotation Interval"),
-     ZENTREL_TEXT("Rotation &Interval (%1)")},
+    {ZENTREL_PROMPT("Enter angle of rotation (radians):",
+                    "The angle the cube turns by at each tick. Where the decimal mark is the "
+                    "comma, name the form (0,05)"),
+     ZENTREL_PROMPT("Angle of Rotation", "the title of the dialog that asks for the angle"),
+     ZENTREL_TEXT("A&ngle of rotation (%1)", "%1: the angle in radians")},
+    {ZENTREL_PROMPT("Enter distance to Point of View:",
+                    "The eye's distance from the cube's centre, in the drawing's own units, "
+                    "the ones the cube's size is measured in"),
+     ZENTREL_PROMPT("Point of View", "the title of the dialog that asks for the distance"),
+     ZENTREL_TEXT("&Point of View (%1)", "%1: the eye's distance, in the cube's units")},
+    {ZENTREL_PROMPT("Enter rotation interval (ms):",
+                    "The time between two ticks of the turn; ms: milliseconds"),
+     ZENTREL_PROMPT("Rotation Interval", "the title of the dialog that asks for the interval"),
+     ZENTREL_TEXT("Rotation &Interval (%1)", "%1: the time between two ticks, in milliseconds")},
 };
 
 const DialogTexts& textsOf(Dialog d) {
@@ -213,9 +221,9 @@ std::optional<Text> WindowModel::mnuSlower_Click() {
 std::string WindowModel::valueText(Dialog d) const {
     switch (d) {
         case Dialog::Angle:
-            return formatSingle(scene_.DeltaTheta);
+            return formatSingle(scene_.DeltaTheta, decimalMark_);
         case Dialog::Point:
-            return formatSingle(scene_.POV);
+            return formatSingle(scene_.POV, decimalMark_);
         case Dialog::Speed:
             return formatInt32(interval_);
     }
@@ -226,7 +234,7 @@ std::optional<Text> WindowModel::take(Dialog d, std::string_view typed) {
     switch (d) {
         case Dialog::Angle:
         case Dialog::Point: {
-            const ParseResult<float> r = parseSingle(typed);
+            const ParseResult<float> r = parseSingle(typed, decimalMark_);
             if (r.value) {
                 (d == Dialog::Angle ? scene_.DeltaTheta : scene_.POV) = *r.value;
                 return std::nullopt;
@@ -234,7 +242,7 @@ std::optional<Text> WindowModel::take(Dialog d, std::string_view typed) {
             return r.error;
         }
         case Dialog::Speed: {
-            const ParseResult<std::int32_t> r = parseInterval(typed);
+            const ParseResult<std::int32_t> r = parseInterval(typed, decimalMark_);
             if (r.value) {
                 setInterval(*r.value);
                 return std::nullopt;
@@ -277,7 +285,10 @@ WebSiteStep WindowModel::webSiteFor(std::string_view storedHost) {
 }
 
 Text WindowModel::webSiteFailed(int number) {
-    return Text{ZENTREL_TEXT("Could not locate web site!  Error %1"), {std::to_string(number)}};
+    return Text{ZENTREL_MESSAGE("Could not locate web site!  Error %1",
+                                "%1: the error's number, 1 (the stored host is not a host "
+                                "name) or 2 (no program could be started to open the page)"),
+                {std::to_string(number)}};
 }
 
 // ---- The mouse --------------------------------------------------------------

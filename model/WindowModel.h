@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "Conversions.h"
 #include "DrawingSurface.h"
 #include "Frame.h"
 #include "Marks.h"
@@ -190,6 +191,9 @@ class WindowModel : public Marks, private SettingsTarget {
 
     // The dialogs: what to ask, then what the answer (the empty text for
     // Cancel) comes to. A blank answer changes nothing and says nothing.
+    // Numbers are read and shown with the decimal mark of the person's
+    // language, which the front end sets (the point until it does).
+    void setDecimalMark(DecimalMark mark) { decimalMark_ = mark; }
     Question question(Dialog d) const;
     Answer answer(Dialog d, std::string_view typed);
 
@@ -252,6 +256,7 @@ class WindowModel : public Marks, private SettingsTarget {
     std::optional<Command> asking_;  // the command whose dialog awaits its answer
     std::uint64_t timerTold_ = 0;
     std::uint64_t framesTold_ = 0;
+    DecimalMark decimalMark_ = DecimalMark::Point;
     Frame frame_;
 };
 

@@ -63,19 +63,41 @@ struct Option {
     constexpr bool stored() const { return storedKey != nullptr; }
 };
 
+// The option items' captions, '&' before the access key, each with a note for
+// the translator where the caption alone does not say what the item does.
+namespace captions {
+inline constexpr char kAllowMouse[] =
+    ZENTREL_TEXT("&Allow Rotation by Mouse", "dragging with the left button turns the cube");
+inline constexpr char kRotateX[] = ZENTREL_TEXT("Rotate about &X Axis");
+inline constexpr char kRotateY[] = ZENTREL_TEXT("Rotate about &Y Axis");
+inline constexpr char kRotateZ[] = ZENTREL_TEXT("Rotate about &Z Axis");
+inline constexpr char kFaces[] = ZENTREL_TEXT(
+    "&List Visible Faces", "shows the numbers of the faces drawn, in a line over the drawing");
+inline constexpr char kShade[] =
+    ZENTREL_TEXT("&Shade", "a drawing stage: each face filled with its shade of grey");
+inline constexpr char kPainter[] = ZENTREL_TEXT(
+    "&Painter's Algorithm", "a drawing stage: faces drawn from the farthest to the nearest");
+inline constexpr char kBackFace[] = ZENTREL_TEXT(
+    "&Backface Culling", "a drawing stage: faces turned away from the eye are left out");
+inline constexpr char kProjection[] =
+    ZENTREL_TEXT("P&rojection", "a drawing stage: the perspective projection; off, a flat view");
+inline constexpr char kAPI[] = ZENTREL_TEXT(
+    "&non-API FloodFill", "faces filled by the program's own fan of lines instead of a flood fill");
+}  // namespace captions
+
 inline constexpr std::array kOptions = {
     // clang-format off
-    //     mark              stored key    default item name        caption                                   menu                  rendering tool name
-    Option{Mark::AllowMouse, "AllowMouse", false, "mnuAllowMouse", ZENTREL_TEXT("&Allow Rotation by Mouse"), OptionMenu::Options,   false, nullptr},
-    Option{Mark::RotateX,    "RotateX",    true,  "mnuRotateX",    ZENTREL_TEXT("Rotate about &X Axis"),     OptionMenu::Options,   false, "rotate-x"},
-    Option{Mark::RotateY,    "RotateY",    true,  "mnuRotateY",    ZENTREL_TEXT("Rotate about &Y Axis"),     OptionMenu::Options,   false, "rotate-y"},
-    Option{Mark::RotateZ,    "RotateZ",    true,  "mnuRotateZ",    ZENTREL_TEXT("Rotate about &Z Axis"),     OptionMenu::Options,   false, "rotate-z"},
-    Option{Mark::Faces,      nullptr,      false, "mnuFaces",      ZENTREL_TEXT("&List Visible Faces"),      OptionMenu::Options,   false, nullptr},
-    Option{Mark::Shade,      "Shade",      false, "mnuShade",      ZENTREL_TEXT("&Shade"),                   OptionMenu::Rendering, true,  "shade"},
-    Option{Mark::Painter,    "Painter",    false, "mnuPainter",    ZENTREL_TEXT("&Painter's Algorithm"),     OptionMenu::Rendering, true,  "painter"},
-    Option{Mark::BackFace,   "BackFace",   false, "mnuBackFace",   ZENTREL_TEXT("&Backface Culling"),        OptionMenu::Rendering, true,  "backface"},
-    Option{Mark::Projection, "Projection", false, "mnuProjection", ZENTREL_TEXT("P&rojection"),              OptionMenu::Rendering, true,  "projection"},
-    Option{Mark::API,        nullptr,      false, "mnuAPI",        ZENTREL_TEXT("&non-API FloodFill"),       OptionMenu::PopUp,     false, "fan"},
+    //     mark              stored key    default item name        caption                   menu                  rendering tool name
+    Option{Mark::AllowMouse, "AllowMouse", false, "mnuAllowMouse", captions::kAllowMouse,    OptionMenu::Options,   false, nullptr},
+    Option{Mark::RotateX,    "RotateX",    true,  "mnuRotateX",    captions::kRotateX,       OptionMenu::Options,   false, "rotate-x"},
+    Option{Mark::RotateY,    "RotateY",    true,  "mnuRotateY",    captions::kRotateY,       OptionMenu::Options,   false, "rotate-y"},
+    Option{Mark::RotateZ,    "RotateZ",    true,  "mnuRotateZ",    captions::kRotateZ,       OptionMenu::Options,   false, "rotate-z"},
+    Option{Mark::Faces,      nullptr,      false, "mnuFaces",      captions::kFaces,         OptionMenu::Options,   false, nullptr},
+    Option{Mark::Shade,      "Shade",      false, "mnuShade",      captions::kShade,         OptionMenu::Rendering, true,  "shade"},
+    Option{Mark::Painter,    "Painter",    false, "mnuPainter",    captions::kPainter,       OptionMenu::Rendering, true,  "painter"},
+    Option{Mark::BackFace,   "BackFace",   false, "mnuBackFace",   captions::kBackFace,      OptionMenu::Rendering, true,  "backface"},
+    Option{Mark::Projection, "Projection", false, "mnuProjection", captions::kProjection,    OptionMenu::Rendering, true,  "projection"},
+    Option{Mark::API,        nullptr,      false, "mnuAPI",        captions::kAPI,           OptionMenu::PopUp,     false, "fan"},
     // clang-format on
 };
 

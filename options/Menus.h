@@ -90,21 +90,43 @@ inline std::vector<MenuTitle> menuBar() {
          ZENTREL_TEXT("&Actions"),
          {command("mnuStart", ZENTREL_TEXT("&Start"), Command::Start),
           command("mnuStop", ZENTREL_TEXT("St&op"), Command::Stop),
-          command("mnuStep", ZENTREL_TEXT("Ste&p"), Command::Step),
-          command("mnuReverse", ZENTREL_TEXT("Re&verse"), Command::Reverse),
-          command("mnuReset", ZENTREL_TEXT("&Reset"), Command::Reset)}},
+          command("mnuStep", ZENTREL_TEXT("Ste&p", "one step of the turn, then stopped"),
+                  Command::Step),
+          command("mnuReverse", ZENTREL_TEXT("Re&verse", "the cube turns the other way"),
+                  Command::Reverse),
+          command("mnuReset", ZENTREL_TEXT("&Reset", "the cube back as it was at the start"),
+                  Command::Reset)}},
         {"mnuOptions", ZENTREL_TEXT("&Options"),
-         joined(
-             optionsOf(OptionMenu::Options),
-             {command("mnuAngle", ZENTREL_TEXT("A&ngle of Rotation (.05)"), Command::Angle),
-              command("mnuPoint", ZENTREL_TEXT("&Point of View (5000)"), Command::Point),
-              command("mnuSpeed", ZENTREL_TEXT("Rotation &Interval (50)"), Command::Speed),
-              separator("mnuSep02"), command("mnuSlower", ZENTREL_TEXT("&Slower"), Command::Slower),
-              command("mnuFaster", ZENTREL_TEXT("&Faster"), Command::Faster)})},
+         joined(optionsOf(OptionMenu::Options),
+                {command("mnuAngle",
+                         ZENTREL_TEXT(
+                             "A&ngle of Rotation (.05)",
+                             "opens a dialog; the angle of each step, in radians, at its start "
+                             "value: write the number as the language does (0,05)"),
+                         Command::Angle),
+                 command("mnuPoint",
+                         ZENTREL_TEXT("&Point of View (5000)",
+                                      "opens a dialog; the eye's distance from the cube, in the "
+                                      "drawing's units, at its start value"),
+                         Command::Point),
+                 command(
+                     "mnuSpeed",
+                     ZENTREL_TEXT("Rotation &Interval (50)",
+                                  "opens a dialog; the time between two steps, in milliseconds, at "
+                                  "its start value"),
+                     Command::Speed),
+                 separator("mnuSep02"),
+                 command("mnuSlower", ZENTREL_TEXT("&Slower", "doubles the time between two steps"),
+                         Command::Slower),
+                 command("mnuFaster", ZENTREL_TEXT("&Faster", "halves the time between two steps"),
+                         Command::Faster)})},
         {"mnuRendering", ZENTREL_TEXT("&Rendering"),
          joined(optionsOf(OptionMenu::Rendering),
-                {separator("mnuSep01"), command("mnuAll", ZENTREL_TEXT("&All"), Command::All),
-                 command("mnuNone", ZENTREL_TEXT("&None"), Command::None)})},
+                {separator("mnuSep01"),
+                 command("mnuAll", ZENTREL_TEXT("&All", "every drawing stage of this menu on"),
+                         Command::All),
+                 command("mnuNone", ZENTREL_TEXT("&None", "every drawing stage of this menu off"),
+                         Command::None)})},
         {"mnuHelp",
          ZENTREL_TEXT("&Help"),
          {command("mnuWebSite", ZENTREL_TEXT("&Web Site"), Command::WebSite)}},
@@ -114,14 +136,17 @@ inline std::vector<MenuTitle> menuBar() {
 // The context menu: a menu of the window that never shows in the bar.
 inline MenuTitle popUpMenu() {
     using namespace menus;
-    return {"mnuPopUp", "PopUp",
-            joined({command("mnuPopUpStart", ZENTREL_TEXT("&Start"), Command::Start),
-                    command("mnuPopUpStop", ZENTREL_TEXT("S&top"), Command::Stop),
-                    command("mnuPopUpAll", ZENTREL_TEXT("&All Rendering"), Command::All),
-                    command("mnuPopUpNone", ZENTREL_TEXT("N&o Rendering"), Command::None),
-                    command("mnuPopUpFaster", ZENTREL_TEXT("&Faster"), Command::Faster),
-                    command("mnuPopUpSlower", ZENTREL_TEXT("S&lower"), Command::Slower)},
-                   optionsOf(OptionMenu::PopUp))};
+    return {
+        "mnuPopUp", "PopUp",
+        joined({command("mnuPopUpStart", ZENTREL_TEXT("&Start"), Command::Start),
+                command("mnuPopUpStop", ZENTREL_TEXT("S&top"), Command::Stop),
+                command("mnuPopUpAll", ZENTREL_TEXT("&All Rendering", "every drawing stage on"),
+                        Command::All),
+                command("mnuPopUpNone", ZENTREL_TEXT("N&o Rendering", "every drawing stage off"),
+                        Command::None),
+                command("mnuPopUpFaster", ZENTREL_TEXT("&Faster"), Command::Faster),
+                command("mnuPopUpSlower", ZENTREL_TEXT("S&lower"), Command::Slower)},
+               optionsOf(OptionMenu::PopUp))};
 }
 
 // The item of the bar's command whose caption a command rewrites (the three

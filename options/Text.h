@@ -16,6 +16,10 @@ namespace zentrel {
 struct Text {
     std::string pattern;
     std::vector<std::string> args;
+    // Values that are texts of their own, translated as the pattern is (the
+    // reason in "The settings could not be read: %1."): where inner[k] has a
+    // pattern, it fills %(k+1) in place of args[k].
+    std::vector<Text> inner = {};
 
     bool operator==(const Text&) const = default;
 };
@@ -39,9 +43,25 @@ inline std::string fill(std::string_view pattern, const std::vector<std::string>
     return out;
 }
 
+// The text with its pattern, and the patterns of its inner texts, given in a
+// language by translate (a pattern to its translation), then filled.
+template <typename Translate>
+std::string filledIn(const Text& t, const Translate& translate) {
+    std::vector<std::string> values = t.args;
+    if (values.size() < t.inner.size()) {
+        values.resize(t.inner.size());
+    }
+    for (std::size_t k = 0; k < t.inner.size(); ++k) {
+        if (!t.inner[k].pattern.empty()) {
+            values[k] = filledIn(t.inner[k], translate);
+        }
+    }
+    return fill(translate(t.pattern), values);
+}
+
 // The text in English, as the program has always shown it.
 inline std::string english(const Text& t) {
-    return fill(t.pattern, t.args);
+    return filledIn(t, [](const std::string& pattern) { return pattern; });
 }
 
 }  // namespace zentrel

@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include "FloatText.h"
 
@@ -214,9 +215,10 @@ std::string visibleEscape(char32_t c) {
     }
 }
 
-// The text as it may appear inside a message: cut short when long, the
-// characters a person cannot see shown as escapes. A cut never splits a UTF-8
-// sequence; bytes that are not UTF-8 are left as they are.
+// The text as a message quotes it, between the quotation marks its pattern
+// writes: cut short when long, the characters a person cannot see shown as
+// escapes. A cut never splits a UTF-8 sequence; bytes that are not UTF-8 are
+// left as they are.
 std::string quoted(std::string_view text) {
     constexpr std::size_t kShown = 20;
     bool cut = false;
@@ -228,7 +230,7 @@ std::string quoted(std::string_view text) {
         text = text.substr(0, end);
         cut = true;
     }
-    std::string out = "\"";
+    std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const CodePoint c = decodeUtf8(text, i);
         const std::size_t length = std::max<std::size_t>(c.length, 1);
@@ -239,20 +241,82 @@ std::string quoted(std::string_view text) {
         }
         i += length;
     }
-    out += cut ? "...\"" : "\"";
+    if (cut) {
+        out += "...";
+    }
     return out;
 }
 
 Text notANumber(std::string_view text) {
     if (trimWhiteSpace(text).empty()) {
-        return {ZENTREL_TEXT("Nothing was entered."), {}};
+        return {ZENTREL_MESSAGE("Nothing was entered."), {}};
     }
-    return {ZENTREL_TEXT("%1 is not a number."), {quoted(text)}};
+    return {ZENTREL_MESSAGE("\"%1\" is not a number.",
+                            "%1 is the answer as typed. Where the language writes a decimal "
+                            "comma, say so: name the form a number is written in (0,05)."),
+            {quoted(text)}};
 }
 
 Text tooLarge(std::string_view text, bool negative) {
-    return {negative ? ZENTREL_TEXT("%1 is too far below zero.") : ZENTREL_TEXT("%1 is too large."),
+    return {negative ? ZENTREL_MESSAGE("\"%1\" is too far below zero.",
+                                       "%1 is the answer as typed, a number below the least "
+                                       "one the value can take")
+                     : ZENTREL_MESSAGE("\"%1\" is too large.", "%1 is the answer as typed"),
             {quoted(text)}};
+}
+
+// A point then exactly three digits, after one to three digits that do not
+// start with 0 ("5.000", "-12.500"): where the decimal mark is the comma, the
+// point may be grouping the digits, and the text may mean five thousand.
+bool couldBeGrouped(std::string_view text) {
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find('.');
+    return point != std::string_view::npos && point >= 1 && point <= 3 && text[0] != '0' &&
+           countDigits(text, 0) == point && text.size() == point + 4 &&
+           countDigits(text, point + 1) == 3;
+}
+
+Text eitherReading(std::string_view text, std::string_view trimmed) {
+    std::string withComma(trimmed);
+    std::string withoutPoint;
+    for (char& c : withComma) {
+        if (c == '.') {
+            c = ',';
+        } else {
+            withoutPoint += c;
+        }
+    }
+    return {ZENTREL_MESSAGE("\"%1\" could mean %2 or %3; write it without the point.",
+                            "Shown only where the decimal mark is the comma: %1 is the answer "
+                            "as typed, with a point that may be a decimal mark or may group "
+                            "thousands; %2 is it read with the decimal comma (5,000), %3 "
+                            "read as a whole number (5000)"),
+            {quoted(text), withComma, withoutPoint}};
+}
+
+// The text to convert, in the grammar's form (the point as the decimal mark),
+// into `form`; or the reason it is refused. Where the language writes the
+// decimal comma, "0,05" is read as "0.05", and a point is still read as the
+// decimal mark wherever it cannot be grouping digits.
+std::optional<Text> inPointForm(std::string_view text, DecimalMark mark, std::string& form) {
+    const std::string_view trimmed = trimWhiteSpace(text);
+    form.assign(trimmed);
+    if (mark == DecimalMark::Point) {
+        return std::nullopt;
+    }
+    const std::size_t comma = form.find(',');
+    if (comma != std::string::npos) {
+        if (form.find('.') == std::string::npos) {
+            form[comma] = '.';  // a second comma still fails the grammar
+        }
+        return std::nullopt;
+    }
+    if (couldBeGrouped(form)) {
+        return eitherReading(text, trimmed);
+    }
+    return std::nullopt;
 }
 
 template <typename T>
@@ -295,8 +359,12 @@ std::string_view trimWhiteSpace(std::string_view text) {
     return text;
 }
 
-ParseResult<float> parseSingle(std::string_view text) {
-    const std::optional<DecimalText> d = scanDecimal(trimWhiteSpace(text));
+ParseResult<float> parseSingle(std::string_view text, DecimalMark mark) {
+    std::string form;
+    if (std::optional<Text> refused = inPointForm(text, mark, form)) {
+        return failure<float>(std::move(*refused));
+    }
+    const std::optional<DecimalText> d = scanDecimal(form);
     if (!d) {
         return failure<float>(notANumber(text));
     }
@@ -306,8 +374,12 @@ ParseResult<float> parseSingle(std::string_view text) {
 // Converted to the nearest double first, then rounded to a whole number. A
 // double holds every 32-bit integer and its halves exactly, so only a text
 // within a few parts in 10^16 of a half is taken as that half.
-ParseResult<std::int32_t> parseInt32(std::string_view text) {
-    const std::optional<DecimalText> d = scanDecimal(trimWhiteSpace(text));
+ParseResult<std::int32_t> parseInt32(std::string_view text, DecimalMark mark) {
+    std::string form;
+    if (std::optional<Text> refused = inPointForm(text, mark, form)) {
+        return failure<std::int32_t>(std::move(*refused));
+    }
+    const std::optional<DecimalText> d = scanDecimal(form);
     if (!d) {
         return failure<std::int32_t>(notANumber(text));
     }
@@ -324,11 +396,13 @@ ParseResult<std::int32_t> parseInt32(std::string_view text) {
     return {static_cast<std::int32_t>(whole), {}};
 }
 
-ParseResult<std::int32_t> parseInterval(std::string_view text) {
-    ParseResult<std::int32_t> r = parseInt32(text);
+ParseResult<std::int32_t> parseInterval(std::string_view text, DecimalMark mark) {
+    ParseResult<std::int32_t> r = parseInt32(text, mark);
     if (r.value && *r.value < 0) {
         return failure<std::int32_t>(
-            {ZENTREL_TEXT("%1 is below zero; an interval is 0 ms or more."), {quoted(text)}});
+            {ZENTREL_MESSAGE("\"%1\" is below zero; an interval is 0 ms or more.",
+                             "%1 is the answer as typed; ms: milliseconds"),
+             {quoted(text)}});
     }
     return r;
 }
@@ -363,7 +437,7 @@ std::optional<bool> parseMark(std::string_view text) {
     return !d->zero;
 }
 
-std::string formatSingle(float value) {
+std::string formatSingle(float value, DecimalMark mark) {
     if (std::isnan(value)) {
         return "nan";  // not "-nan" for a NaN with its sign bit set
     }
@@ -372,7 +446,12 @@ std::string formatSingle(float value) {
     // fewest digits that read back as the same float.
     const float magnitude = std::fabs(value);
     const bool plain = value == 0 || (magnitude >= 1e-5f && magnitude < 1e16f);
-    return writeShortest(value, plain ? FloatNotation::Fixed : FloatNotation::Scientific);
+    std::string text =
+        writeShortest(value, plain ? FloatNotation::Fixed : FloatNotation::Scientific);
+    if (mark == DecimalMark::Comma) {
+        std::replace(text.begin(), text.end(), '.', ',');
+    }
+    return text;
 }
 
 std::string formatInt32(std::int32_t value) {

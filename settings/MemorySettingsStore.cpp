@@ -12,11 +12,11 @@ void MemorySettingsStore::SaveSetting(const std::string& key, const std::string&
     texts_[key] = text;
 }
 
-bool MemorySettingsStore::flush(std::string*) {
+bool MemorySettingsStore::flush(Text*) {
     return true;
 }
 
-std::string MemorySettingsStore::unreadableReason() const {
+Text MemorySettingsStore::unreadableReason() const {
     return {};
 }
 

@@ -21,8 +21,8 @@ class MemorySettingsStore : public SettingsStore {
 
     std::string GetSetting(const std::string& key, const std::string& defaultText) const override;
     void SaveSetting(const std::string& key, const std::string& text) override;
-    bool flush(std::string* why) override;
-    std::string unreadableReason() const override;
+    bool flush(Text* why) override;
+    Text unreadableReason() const override;
     std::string keptAs() const override;
 
     // Every key and its text, as saved last.

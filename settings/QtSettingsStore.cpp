@@ -13,6 +13,9 @@
 #include <QVariant>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
+
+#include "Translatable.h"
 
 #include "SettingsFile.h"
 
@@ -20,6 +23,11 @@ namespace zentrel {
 namespace {
 
 constexpr char kGroup[] = "Settings";
+
+// A reason naming a path, as the front end translates it.
+Text about(const QString& path, const char* pattern) {
+    return {pattern, {path.toStdString()}};
+}
 
 // Where the native format keeps the per-user file, with the folder made sound
 // first: Qt takes XDG_CONFIG_HOME as it is, so a relative one would put the
@@ -99,18 +107,22 @@ int moveToFreeName(const QString& from, const QString& to) {
 
 // Why a path of this kind is neither read nor written; empty for a kind that
 // may be, or that the reader itself is to judge.
-QString notARegularFile(const QString& path, PathKind kind) {
+Text notARegularFile(const QString& path, PathKind kind) {
     switch (kind) {
         case PathKind::Folder:
-            return QtSettingsStore::tr("%1 is a folder, not a file").arg(path);
+            return about(path,
+                         ZENTREL_MESSAGE("%1 is a folder, not a file", "%1: the file's path"));
         case PathKind::NamedPipe:
-            return QtSettingsStore::tr("%1 is a named pipe, not a regular file").arg(path);
+            return about(path, ZENTREL_MESSAGE("%1 is a named pipe, not a regular file",
+                                               "%1: the file's path"));
         case PathKind::Socket:
-            return QtSettingsStore::tr("%1 is a socket, not a regular file").arg(path);
+            return about(
+                path, ZENTREL_MESSAGE("%1 is a socket, not a regular file", "%1: the file's path"));
         case PathKind::Device:
-            return QtSettingsStore::tr("%1 is a device, not a regular file").arg(path);
+            return about(path, ZENTREL_MESSAGE("%1 is a device, not a regular file",
+                                               "%1: the file's path; a device: a device file"));
         case PathKind::Other:
-            return QtSettingsStore::tr("%1 is not a regular file").arg(path);
+            return about(path, ZENTREL_MESSAGE("%1 is not a regular file", "%1: the file's path"));
         case PathKind::Absent:
         case PathKind::Unknown:
         case PathKind::Regular:
@@ -154,7 +166,7 @@ void QtSettingsStore::open() {
     // look; that a file could be swapped for a pipe in between is the one
     // gap left, as it takes no descriptor of ours.
     unreadableReason_ = refusal_ = notARegularFile(path_, kindAt(path_));
-    if (!refusal_.isEmpty()) {
+    if (!refusal_.pattern.empty()) {
         return;  // not even handed to the reader, which would open it
     }
     // Only read: the reader is given nothing to write, so it never writes the
@@ -169,7 +181,8 @@ void QtSettingsStore::open() {
         case QSettings::NoError:
             break;
         case QSettings::AccessError:
-            unreadableReason_ = tr("%1 could not be read").arg(path_);
+            unreadableReason_ =
+                about(path_, ZENTREL_MESSAGE("%1 could not be read", "%1: the file's path"));
             break;
         case QSettings::FormatError:
             keepDamagedFileAside();
@@ -192,7 +205,8 @@ void QtSettingsStore::keepDamagedFileAside() {
         const int error = moveToFreeName(path_, aside);
         if (error == 0) {
             keptAs_ = aside;
-            unreadableReason_ = tr("%1 is damaged").arg(path_);
+            unreadableReason_ =
+                about(path_, ZENTREL_MESSAGE("%1 is damaged", "%1: the file's path"));
             return;
         }
         if (error != EEXIST) {
@@ -200,7 +214,9 @@ void QtSettingsStore::keepDamagedFileAside() {
         }
     }
     unreadableReason_ = refusal_ =
-        tr("%1 is damaged and could not be kept aside, so it is left as it is").arg(path_);
+        about(path_, ZENTREL_MESSAGE("%1 is damaged and could not be kept aside, so it is left as "
+                                     "it is",
+                                     "%1: the file's path. Kept aside: moved to another name"));
 }
 
 std::string QtSettingsStore::GetSetting(const std::string& key,
@@ -214,10 +230,10 @@ void QtSettingsStore::SaveSetting(const std::string& key, const std::string& tex
     unsaved_ = true;
 }
 
-bool QtSettingsStore::flush(std::string* why) {
-    if (const QString refused = writeRefusal(); !refused.isEmpty()) {
+bool QtSettingsStore::flush(Text* why) {
+    if (Text refused = writeRefusal(); !refused.pattern.empty()) {
         if (why != nullptr) {
-            *why = refused.toStdString();
+            *why = std::move(refused);
         }
         return false;
     }
@@ -230,7 +246,7 @@ bool QtSettingsStore::flush(std::string* why) {
         return true;
     }
     if (why != nullptr) {
-        *why = writeFailureReason().toStdString();
+        *why = writeFailureReason();
     }
     return false;
 }
@@ -249,16 +265,17 @@ std::string QtSettingsStore::writtenFile() const {
 
 // Why nothing is to be written now: what was found when the store was opened,
 // or something other than a regular file put in the file's place since.
-QString QtSettingsStore::writeRefusal() const {
-    return refusal_.isEmpty() ? notARegularFile(path_, kindAt(path_)) : refusal_;
+Text QtSettingsStore::writeRefusal() const {
+    return refusal_.pattern.empty() ? notARegularFile(path_, kindAt(path_)) : refusal_;
 }
 
-QString QtSettingsStore::writeFailureReason() const {
+Text QtSettingsStore::writeFailureReason() const {
     // The nearest folder on the way that exists, unless it is a file.
     for (QFileInfo up(QFileInfo(path_).absolutePath());; up.setFile(up.absolutePath())) {
         if (up.exists()) {
             if (!up.isDir()) {
-                return tr("%1 is a file, not a folder").arg(up.filePath());
+                return about(up.filePath(), ZENTREL_MESSAGE("%1 is a file, not a folder",
+                                                            "%1: a folder on the file's path"));
             }
             break;
         }
@@ -266,11 +283,11 @@ QString QtSettingsStore::writeFailureReason() const {
             break;
         }
     }
-    return tr("%1 could not be written").arg(path_);
+    return about(path_, ZENTREL_MESSAGE("%1 could not be written", "%1: the file's path"));
 }
 
-std::string QtSettingsStore::unreadableReason() const {
-    return unreadableReason_.toStdString();
+Text QtSettingsStore::unreadableReason() const {
+    return unreadableReason_;
 }
 
 std::string QtSettingsStore::keptAs() const {

@@ -13,7 +13,6 @@
 // what the run saves in it, and a flush reports why it kept nothing.
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <map>
 #include <string>
@@ -23,8 +22,6 @@
 namespace zentrel {
 
 class QtSettingsStore final : public SettingsStore {
-    Q_DECLARE_TR_FUNCTIONS(QtSettingsStore)
-
   public:
     // The real per-user store.
     QtSettingsStore();
@@ -40,13 +37,13 @@ class QtSettingsStore final : public SettingsStore {
     // or a device), "<file> is damaged and could not be kept aside, so it is
     // left as it is", "<folder> is a file, not a folder" or "<file> could not
     // be written".
-    bool flush(std::string* why) override;
+    bool flush(Text* why) override;
     // When the file exists but could not be read or parsed in full: "<file>
     // is a folder, not a file", "<file> is a named pipe, not a regular file"
     // (or a socket, or a device), "<file> could not be read", "<file> is
     // damaged", or "<file> is damaged and could not be kept aside, so it is
     // left as it is".
-    std::string unreadableReason() const override;
+    Text unreadableReason() const override;
     // A damaged file is renamed as it is opened, to the first free name of
     // <file>.unreadable, .unreadable-2, ..., and the next flush writes a clean
     // file with what could be read of it. The name it was kept under, or
@@ -57,17 +54,17 @@ class QtSettingsStore final : public SettingsStore {
     void open();
     void keepDamagedFileAside();
     std::string writtenFile() const;
-    QString writeRefusal() const;
-    QString writeFailureReason() const;
+    Text writeRefusal() const;
+    Text writeFailureReason() const;
 
     QString path_;
     // What the file holds once the next flush has written it: the texts read
     // from it, and over them the ones saved since.
     std::map<std::string, std::string> texts_;
     bool unsaved_ = false;      // texts_ holds what the file does not
-    QString unreadableReason_;  // empty when the file was read in full
+    Text unreadableReason_;  // no pattern when the file was read in full
     QString keptAs_;
-    QString refusal_;  // why the file is never to be written, if it is not
+    Text refusal_;  // why the file is never to be written, if it is not
 };
 
 }  // namespace zentrel

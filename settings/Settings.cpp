@@ -46,13 +46,20 @@ void report(SettingsTarget& w, const Text& message) {
 
 Text readFailure(const SettingsStore& store) {
     if (store.keptAs().empty()) {
-        return {ZENTREL_TEXT("The settings could not be read: %1. What could not be read starts "
-                             "from the defaults."),
+        return {ZENTREL_MESSAGE("The settings could not be read: %1. What could not be read "
+                                "starts from the defaults.",
+                                "%1: why, naming the file (\"<file> is damaged\"). The "
+                                "program starts with the default value of every setting it "
+                                "could not read"),
+                {},
                 {store.unreadableReason()}};
     }
-    return {ZENTREL_TEXT("The settings could not be read: %1. It is kept as %2. What could not "
-                         "be read starts from the defaults."),
-            {store.unreadableReason(), store.keptAs()}};
+    return {ZENTREL_MESSAGE("The settings could not be read: %1. It is kept as %2. What could "
+                            "not be read starts from the defaults.",
+                            "%1: why, naming the file (\"<file> is damaged\"); %2: the name "
+                            "the damaged file was moved to, kept for the person to look at"),
+            {"", store.keptAs()},
+            {store.unreadableReason()}};
 }
 
 void readSettings(SettingsTarget& w, const SettingsStore& store) {
@@ -90,9 +97,12 @@ void writeSettings(SettingsTarget& w, SettingsStore& store) {
             store.SaveSetting(o.storedKey, formatMark(w.Checked(o.mark)));
         }
     }
-    std::string why;
+    Text why;
     if (!store.flush(&why)) {
-        report(w, {ZENTREL_TEXT("The settings could not be saved: %1."), {why}});
+        report(w, {ZENTREL_MESSAGE("The settings could not be saved: %1.",
+                                   "%1: why, naming the file (\"<file> could not be written\")"),
+                   {},
+                   {why}});
     }
 }
 

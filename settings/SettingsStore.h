@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Text.h"
+
 namespace zentrel {
 
 class SettingsStore {
@@ -22,18 +24,18 @@ class SettingsStore {
 
     // Keeps what was saved. False, with the reason in *why when why is not
     // null, when it could not be kept: a sentence fragment naming the place
-    // ("<file> could not be written").
-    virtual bool flush(std::string* why) = 0;
+    // ("<file> could not be written"), as a pattern a front end may translate.
+    virtual bool flush(Text* why) = 0;
 
     // Why what was stored could not be read in full ("<file> is damaged"), or
-    // empty when it was. What could be read is still read; the rest reads as
-    // missing.
-    virtual std::string unreadableReason() const = 0;
+    // an empty pattern when it was. What could be read is still read; the
+    // rest reads as missing.
+    virtual Text unreadableReason() const = 0;
     // Where what could not be read is kept now, when that is another place
     // than the store's own; otherwise empty.
     virtual std::string keptAs() const = 0;
 
-    bool readable() const { return unreadableReason().empty(); }
+    bool readable() const { return unreadableReason().pattern.empty(); }
 
   protected:
     SettingsStore() = default;

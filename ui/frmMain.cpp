@@ -36,10 +36,12 @@ QString qs(const std::string& text) {
 }
 
 // A text of the model, or of the code without Qt, as the window shows it: its
-// pattern in the person's language, filled with its values.
-std::string shown(const Text& text) {
-    return fill(QCoreApplication::translate(kTextContext, text.pattern.c_str()).toStdString(),
-                text.args);
+// pattern in the person's language, filled with its values. The context says
+// what kind of text it is (options/Translatable.h).
+std::string shown(const Text& text, const char* context) {
+    return filledIn(text, [context](const std::string& pattern) {
+        return QCoreApplication::translate(context, pattern.c_str()).toStdString();
+    });
 }
 
 // A menu's caption in the person's language.
@@ -58,6 +60,8 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
       Timer1(new AnimationTimer(this)),
       bounds_(*this, menuBar()),
       model_(PictureBox1->surface(), *this) {
+    model_.setDecimalMark(decimalMarkOf(
+        QCoreApplication::translate(kMessageContext, kDecimalMarkText).toStdString()));
     setWindowTitle(tr("3D Cube Rotation"));
     setWindowIcon(programIcon());
     setCentralWidget(clientArea_);
@@ -253,9 +257,9 @@ void frmMain::settingsFailed(const Text& message) {
         return;  // nobody may be there to answer: standard error has it
     }
     if (isVisible()) {
-        forms_->msgBox(shown(message));
+        forms_->msgBox(shown(message, kMessageContext));
     } else {
-        loadFailure_ = shown(message);
+        loadFailure_ = shown(message, kMessageContext);
     }
 }
 
@@ -311,7 +315,7 @@ void frmMain::describePicture() {
 }
 
 void frmMain::tell(const Text& message) {
-    forms_->msgBox(shown(message));
+    forms_->msgBox(shown(message, kMessageContext));
 }
 
 // ---- Commands ------------------------------------------------------------
@@ -330,7 +334,8 @@ void frmMain::run(Command c) {
 void frmMain::carryOut(const Effects& e) {
     if (e.ask) {
         carryOut(model_.answerAsked(
-            forms_->inputBox(shown(e.ask->prompt), shown(e.ask->title), e.ask->proposed)));
+            forms_->inputBox(shown(e.ask->prompt, kPromptContext),
+                             shown(e.ask->title, kPromptContext), e.ask->proposed)));
         return;
     }
     if (e.message) {
@@ -340,7 +345,7 @@ void frmMain::carryOut(const Effects& e) {
         tell(WindowModel::webSiteFailed(kWebErrorNoOpener));
     }
     if (e.caption) {
-        captionItems_.at(e.caption->item)->setText(qs(shown(e.caption->caption)));
+        captionItems_.at(e.caption->item)->setText(qs(shown(e.caption->caption, kTextContext)));
     }
     if (e.close) {
         close();

@@ -5,11 +5,18 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Translatable.h"
+
 namespace zentrel {
 
 namespace {
 
 constexpr char kPrefix[] = "Zentrel/Settings/";
+
+const char* blocked() {
+    return ZENTREL_MESSAGE("the browser's local storage is blocked",
+                           "the page's settings store: the browser refuses it to this page");
+}
 
 // The browser's side. Each call catches what local storage throws and says
 // so in its result, so that no exception ever crosses into the C++ frames.
@@ -80,7 +87,7 @@ bool LocalStorageStore::shouldWrite(const std::string& key, const std::string& t
            storedText(key) == stored->second;
 }
 
-bool LocalStorageStore::flush(std::string* why) {
+bool LocalStorageStore::flush(Text* why) {
     if (std::exchange(learning_, false)) {
         for (const auto& [key, text] : std::exchange(unsaved_, {})) {
             ownAtStart_[key] = text;
@@ -104,14 +111,13 @@ bool LocalStorageStore::flush(std::string* why) {
     }
     unsaved_.clear();
     if (!kept && why) {
-        *why = usable_ ? "the browser's local storage is full"
-                       : "the browser's local storage is blocked";
+        *why = {usable_ ? ZENTREL_MESSAGE("the browser's local storage is full") : blocked(), {}};
     }
     return kept;
 }
 
-std::string LocalStorageStore::unreadableReason() const {
-    return usable_ ? std::string() : "the browser's local storage is blocked";
+Text LocalStorageStore::unreadableReason() const {
+    return usable_ ? Text{} : Text{blocked(), {}};
 }
 
 bool LocalStorageStore::alreadyTold() {

@@ -28,8 +28,8 @@ class LocalStorageStore : public SettingsStore {
     std::string GetSetting(const std::string& key, const std::string& defaultText) const override;
     // Saved texts are kept back and written to local storage by flush.
     void SaveSetting(const std::string& key, const std::string& text) override;
-    bool flush(std::string* why) override;
-    std::string unreadableReason() const override;
+    bool flush(Text* why) override;
+    Text unreadableReason() const override;
     std::string keptAs() const override { return {}; }
 
     // Whether a failure of this store has already been told: the first is.

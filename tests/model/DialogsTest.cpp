@@ -43,13 +43,30 @@ TEST_F(Dialogs, EachAsksWithItsPromptTitleAndTheValueInUse) {
     }
 }
 
-TEST_F(Dialogs, ARefusalIsAPatternWithTheQuotedAnswer) {
+// The quotation marks are the pattern's, so that each language writes its own.
+TEST_F(Dialogs, ARefusalIsAPatternThatQuotesTheAnswer) {
     EXPECT_EQ(model.answer(Dialog::Angle, "abc").message,
-              (Text{"%1 is not a number.", {"\"abc\""}}));
+              (Text{"\"%1\" is not a number.", {"abc"}}));
     EXPECT_EQ(model.answer(Dialog::Point, "-1e39").message,
-              (Text{"%1 is too far below zero.", {"\"-1e39\""}}));
+              (Text{"\"%1\" is too far below zero.", {"-1e39"}}));
     EXPECT_EQ(model.answer(Dialog::Speed, "-5").message,
-              (Text{"%1 is below zero; an interval is 0 ms or more.", {"\"-5\""}}));
+              (Text{"\"%1\" is below zero; an interval is 0 ms or more.", {"-5"}}));
+}
+
+// Where the person's language writes the decimal comma, the dialogs propose,
+// read and show numbers with it.
+TEST_F(Dialogs, FollowTheDecimalCommaOnceItIsSet) {
+    model.setDecimalMark(DecimalMark::Comma);
+    EXPECT_EQ(model.question(Dialog::Angle).proposed, "0,02");
+    EXPECT_EQ(model.answer(Dialog::Angle, "0,1").caption,
+              (Text{"A&ngle of rotation (%1)", {"0,1"}}));
+    EXPECT_EQ(model.question(Dialog::Angle).proposed, "0,1");
+    EXPECT_EQ(model.answer(Dialog::Point, "5.000").message,
+              (Text{"\"%1\" could mean %2 or %3; write it without the point.",
+                    {"5.000", "5,000", "5000"}}));
+    EXPECT_EQ(model.question(Dialog::Point).proposed, "9360");  // still the one in use
+    EXPECT_EQ(model.answer(Dialog::Speed, "12,5").caption,
+              (Text{"Rotation &Interval (%1)", {"12"}}));
 }
 
 TEST_F(Dialogs, TheCaptionIsAPatternWithTheTakenValue) {

@@ -102,9 +102,9 @@ TEST_F(Settings, WhatOneRunSavesTheNextLoads) {
 
 TEST_F(Settings, AStoreThatCannotBeReadOrWrittenIsToldToTheFrontEnd) {
     struct Broken : MemorySettingsStore {
-        std::string unreadableReason() const override { return "/x/Zentrel.conf is damaged"; }
-        bool flush(std::string* why) override {
-            *why = "/x/Zentrel.conf could not be written";
+        Text unreadableReason() const override { return {"%1 is damaged", {"/x/Zentrel.conf"}}; }
+        bool flush(Text* why) override {
+            *why = {"%1 could not be written", {"/x/Zentrel.conf"}};
             return false;
         }
     } broken;

@@ -101,8 +101,16 @@ def check_one_id(root, deb):
     check([r.get("version") for r in releases] == [version],
           f"metainfo releases {[r.get('version') for r in releases]}, package {version}")
 
-    with open(entries[0]) as f:
+    # The program is translated into German: so is what a software centre shows of it.
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for field in ("name", "summary", "keywords/keyword"):
+        check(any(e.get(lang) == "de" for e in component.findall(field)),
+              f"metainfo has no German {field}")
+
+    with open(entries[0], encoding="utf-8") as f:
         entry = f.read()
+    for key in ("Name", "GenericName", "Comment", "Keywords"):
+        check(f"\n{key}[de]=" in entry, f"the desktop entry has no {key}[de]")
     check(f"\nIcon={app_id}\n" in entry, "the desktop entry's Icon is not the id")
     check("\nExec=zentrel\n" in entry, "the desktop entry does not start zentrel")
     icons = os.path.join(share, "icons", "hicolor")

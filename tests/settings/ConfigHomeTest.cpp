@@ -24,8 +24,8 @@ TEST(RelativeConfigHome, IsIgnoredForTheFolderInHome) {
     {
         QtSettingsStore store;
         store.SaveSetting("MainLeft", "300");
-        std::string why;
-        ASSERT_TRUE(store.flush(&why)) << why;
+        Text why;
+        ASSERT_TRUE(store.flush(&why)) << english(why);
     }
     QFile file(homeFolder() + "/.config/Zentrel/Zentrel.conf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -428,6 +428,94 @@ TEST(FormatMark, TrueOrFalse) {
     EXPECT_EQ(formatMark(false), "False");
 }
 
+// ---- The decimal comma --------------------------------------------------------
+
+// Where the language writes the decimal comma, a comma is read as the decimal
+// mark, and so is a point where it cannot be grouping thousands; where it
+// could ("5.000"), the answer is refused with both readings. The same answer
+// as a float, as a whole number and as an interval.
+TEST(DecimalComma, ReadsTheCommaAndAnUnambiguousPoint) {
+    const struct {
+        std::string text;
+        float single;
+        std::int32_t whole;
+    } cases[] = {
+        {"0,05", 0x1.99999ap-5f, 0},
+        {" 1,5 ", 1.5f, 2},  // a half goes to the even whole number
+        {"-450,5", -450.5f, -450},
+        {",5", 0.5f, 0},
+        {"5,", 5.0f, 5},
+        {"2,5e2", 250.0f, 250},
+        {"0.05", 0x1.99999ap-5f, 0},  // a point after 0 groups nothing
+        {"0.050", 0x1.99999ap-5f, 0},
+        {"5.00", 5.0f, 5},  // two digits after it: not a thousands mark
+        {"5.0000", 5.0f, 5},
+        {"1234.567", 1234.567f, 1235},  // four digits before it: no group of three
+        {".500", 0.5f, 0},
+        {"5.000e0", 5.0f, 5},
+        {"5000", 5000.0f, 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ParseResult<float> single = parseSingle(c.text, DecimalMark::Comma);
+        ASSERT_TRUE(single.value.has_value()) << english(single.error);
+        EXPECT_TRUE(sameBits(*single.value, c.single)) << *single.value;
+        EXPECT_EQ(parseInt32(c.text, DecimalMark::Comma).value, c.whole);
+    }
+}
+
+TEST(DecimalComma, RefusesAPointThatMayGroupThousandsWithBothReadings) {
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"5.000", "\"5.000\" could mean 5,000 or 5000; write it without the point."},
+        {" 1.234\n", "\" 1.234\\n\" could mean 1,234 or 1234; write it without the point."},
+        {"-12.500", "\"-12.500\" could mean -12,500 or -12500; write it without the point."},
+        {"+999.999", "\"+999.999\" could mean +999,999 or +999999; write it without the point."},
+        // Both marks, two commas, two points: not a number of any reading.
+        {"1.234,5", "\"1.234,5\" is not a number."},
+        {"1,2,3", "\"1,2,3\" is not a number."},
+        {"1.000.000", "\"1.000.000\" is not a number."},
+        {"abc", "\"abc\" is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ParseResult<float> single = parseSingle(c.text, DecimalMark::Comma);
+        EXPECT_FALSE(single.value.has_value());
+        EXPECT_EQ(english(single.error), c.error);
+        const ParseResult<std::int32_t> interval = parseInterval(c.text, DecimalMark::Comma);
+        EXPECT_FALSE(interval.value.has_value());
+        EXPECT_EQ(english(interval.error), c.error);
+    }
+    EXPECT_EQ(english(parseInterval("-0,6", DecimalMark::Comma).error),
+              "\"-0,6\" is below zero; an interval is 0 ms or more.");
+}
+
+// With the point, as the settings file and English have it, nothing of the
+// comma's reading applies.
+TEST(DecimalComma, IsNotReadWithThePoint) {
+    EXPECT_EQ(english(parseSingle("0,05").error), "\"0,05\" is not a number.");
+    EXPECT_EQ(parseSingle("5.000").value, 5.0f);
+    EXPECT_EQ(parseInt32("1.234").value, 1);
+}
+
+TEST(DecimalComma, IsWrittenWhereTheLanguageWritesIt) {
+    const struct {
+        float value;
+        const char* point;
+        const char* comma;
+    } cases[] = {
+        {0x1.99999ap-5f, "0.05", "0,05"}, {-450.5f, "-450.5", "-450,5"},
+        {5000.0f, "5000", "5000"},        {0x1.93e594p99f, "1e+30", "1e+30"},
+        {0x1p-149f, "1e-45", "1e-45"},    {0x1.0624dep-10f, "0.001", "0,001"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatSingle(c.value), c.point);
+        EXPECT_EQ(formatSingle(c.value, DecimalMark::Comma), c.comma);
+    }
+}
+
 TEST(TrimWhiteSpace, RemovesOnlyTheWhiteSpaceAround) {
     EXPECT_EQ(trimWhiteSpace(""), "");
     EXPECT_EQ(trimWhiteSpace("    "), "");

@@ -31,8 +31,8 @@ TEST_F(PerUserStore, LivesInTheConfigurationFolderUnderTheGroupSettings) {
     {
         QtSettingsStore store;
         store.SaveSetting("MainLeft", "300");
-        std::string why;
-        ASSERT_TRUE(store.flush(&why)) << why;
+        Text why;
+        ASSERT_TRUE(store.flush(&why)) << english(why);
     }
     EXPECT_EQ(readFile(userFile()), QByteArray("[Settings]\nMainLeft=300\n"));
 }
@@ -93,9 +93,9 @@ TEST_F(PerUserStore, AFolderWhereTheFileShouldBeCannotBeReadOrWritten) {
     EXPECT_FALSE(store.readable());
     EXPECT_EQ(store.GetSetting("MainLeft", "1200"), "1200");
     store.SaveSetting("MainLeft", "300");
-    std::string why;
+    Text why;
     EXPECT_FALSE(store.flush(&why));
-    EXPECT_EQ(why, userFile().toStdString() + " is a folder, not a file");
+    EXPECT_EQ(english(why), userFile().toStdString() + " is a folder, not a file");
     EXPECT_FALSE(store.flush(nullptr));  // no reason wanted: no crash either
     EXPECT_TRUE(QFileInfo(userFile()).isDir());
 }
@@ -118,9 +118,9 @@ TEST_F(PerUserStore, AReadOnlyFolderKeepsTheOldFileWhole) {
     QtSettingsStore store;
     EXPECT_TRUE(store.readable());
     store.SaveSetting("MainLeft", "400");
-    std::string why;
+    Text why;
     EXPECT_FALSE(store.flush(&why));
-    EXPECT_EQ(why, userFile().toStdString() + " could not be written");
+    EXPECT_EQ(english(why), userFile().toStdString() + " could not be written");
     EXPECT_EQ(readFile(userFile()), before);
 }
 
@@ -205,7 +205,7 @@ TEST_F(StoreFile, ABrokenFileIsKeptAsideAndTheNextWriteMakesACleanOne) {
         {
             QtSettingsStore store(path);
             EXPECT_FALSE(store.readable());
-            EXPECT_EQ(store.unreadableReason(), path.toStdString() + " is damaged");
+            EXPECT_EQ(english(store.unreadableReason()), path.toStdString() + " is damaged");
             EXPECT_EQ(store.keptAs(), path.toStdString() + ".unreadable");
             EXPECT_EQ(readFile(path + ".unreadable"), c.contents);
             EXPECT_FALSE(QFile::exists(path));
@@ -213,8 +213,8 @@ TEST_F(StoreFile, ABrokenFileIsKeptAsideAndTheNextWriteMakesACleanOne) {
             EXPECT_EQ(store.GetSetting("MainTop", "1200"), "1200");
             EXPECT_TRUE(store.flush(nullptr));  // what was read, if anything
             store.SaveSetting("MainTop", "77");
-            std::string why;
-            EXPECT_TRUE(store.flush(&why)) << why;
+            Text why;
+            EXPECT_TRUE(store.flush(&why)) << english(why);
         }
         const QtSettingsStore reopened(path);
         EXPECT_TRUE(reopened.readable());
@@ -237,8 +237,8 @@ TEST_F(StoreFile, EqualSavesInQuickSuccessionAfterABrokenFileAreAllWritten) {
     ASSERT_FALSE(store.readable());
     for (int n = 0; n < 200; ++n) {
         store.SaveSetting("MainTop", "77");
-        std::string why;
-        ASSERT_TRUE(store.flush(&why)) << "save " << n << ": " << why;
+        Text why;
+        ASSERT_TRUE(store.flush(&why)) << "save " << n << ": " << english(why);
     }
     EXPECT_EQ(readFile(path), QByteArray("[Settings]\nMainTop=77\n"));
 }
@@ -260,7 +260,7 @@ TEST_F(StoreFile, AFileThatReadsInFullIsNotKeptAside) {
     writeFile(path, "[Settings]\nMainLeft=300\n");
     const QtSettingsStore store(path);
     EXPECT_TRUE(store.readable());
-    EXPECT_EQ(store.unreadableReason(), "");
+    EXPECT_EQ(english(store.unreadableReason()), "");
     EXPECT_EQ(store.keptAs(), "");
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(QFile::exists(path + ".unreadable"));
@@ -296,9 +296,9 @@ TEST_F(StoreFile, AJunkFileInAReadOnlyFolderIsReportedUnwritten) {
     QtSettingsStore store(path);
     EXPECT_FALSE(store.readable());
     store.SaveSetting("MainLeft", "300");
-    std::string why;
+    Text why;
     EXPECT_FALSE(store.flush(&why));
-    EXPECT_EQ(why, path.toStdString() + " could not be written");
+    EXPECT_EQ(english(why), path.toStdString() + " could not be written");
     EXPECT_EQ(readFile(path), QByteArray(4096, '['));
 }
 
@@ -334,9 +334,9 @@ TEST_F(StoreFile, AJunkFileWhosePlaceIsTakenIsReportedUnwritten) {
         EXPECT_FALSE(store.readable());
         c.take();
         store.SaveSetting("MainLeft", "300");
-        std::string why;
+        Text why;
         EXPECT_FALSE(store.flush(&why));
-        EXPECT_EQ(why, c.why.toStdString());
+        EXPECT_EQ(english(why), c.why.toStdString());
     }
 }
 

@@ -119,18 +119,18 @@ class StoreDouble : public MemorySettingsStore {
     std::string writeFailure;   // the reason it gives for a flush that failed
     int flushes = 0;
 
-    bool flush(std::string* why) override {
+    bool flush(Text* why) override {
         ++flushes;
         if (!writeFailure.empty()) {
             if (why != nullptr) {
-                *why = writeFailure;
+                *why = {writeFailure, {}};
             }
             return false;
         }
         kept_ = texts();
         return true;
     }
-    std::string unreadableReason() const override { return unreadable; }
+    Text unreadableReason() const override { return {unreadable, {}}; }
     std::string keptAs() const override { return keptElsewhere; }
 
   private:

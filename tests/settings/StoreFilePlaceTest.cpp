@@ -149,13 +149,13 @@ TEST_F(StoreFilePlace, AnythingButARegularFileIsNeitherReadNorReplaced) {
             [&] {
                 QtSettingsStore store(path);
                 EXPECT_FALSE(store.readable());
-                EXPECT_EQ(store.unreadableReason(), path.toStdString() + c.reason);
+                EXPECT_EQ(english(store.unreadableReason()), path.toStdString() + c.reason);
                 EXPECT_EQ(store.GetSetting("MainLeft", "1200"), "1200");
                 store.SaveSetting("MainLeft", "300");
                 EXPECT_EQ(store.GetSetting("MainLeft", "1200"), "300");
-                std::string why;
+                Text why;
                 EXPECT_FALSE(store.flush(&why));
-                EXPECT_EQ(why, path.toStdString() + c.reason);
+                EXPECT_EQ(english(why), path.toStdString() + c.reason);
             },
             pipe.isEmpty() ? path : pipe);
         EXPECT_TRUE(inTime) << "the store waited on what is at its file's place";
@@ -176,9 +176,9 @@ TEST_F(StoreFilePlace, SomethingPutInTheFilesPlaceDuringTheRunIsLeftThere) {
             ASSERT_TRUE(QFile::remove(path));
             makeNamedPipe(path);
             store.SaveSetting("MainLeft", "400");
-            std::string why;
+            Text why;
             EXPECT_FALSE(store.flush(&why));
-            EXPECT_EQ(why, path.toStdString() + " is a named pipe, not a regular file");
+            EXPECT_EQ(english(why), path.toStdString() + " is a named pipe, not a regular file");
         },
         path);
     EXPECT_TRUE(inTime) << "the store waited on what was put in its file's place";
@@ -216,12 +216,12 @@ TEST_F(StoreFilePlace, ADamagedFileIsKeptUnderTheFirstNameNothingHolds) {
         }
         {
             QtSettingsStore store(path);
-            EXPECT_EQ(store.unreadableReason(), path.toStdString() + " is damaged");
+            EXPECT_EQ(english(store.unreadableReason()), path.toStdString() + " is damaged");
             EXPECT_EQ(store.keptAs(), path.toStdString() + c.keptAs);
             EXPECT_EQ(readFile(path + c.keptAs), kDamaged);
             store.SaveSetting("MainTop", "77");
-            std::string why;
-            EXPECT_TRUE(store.flush(&why)) << why;
+            Text why;
+            EXPECT_TRUE(store.flush(&why)) << english(why);
         }
         EXPECT_FALSE(QFileInfo::exists(outside)) << "written through the dangling link";
         EXPECT_EQ(readFile(path), QByteArray("[Settings]\nMainTop=77\n"));
@@ -244,12 +244,12 @@ TEST_F(StoreFilePlace, ADamagedFileThatCannotBeKeptAsideIsLeftAsItIs) {
     {
         QtSettingsStore store(path);
         EXPECT_FALSE(store.readable());
-        EXPECT_EQ(store.unreadableReason(), reason);
+        EXPECT_EQ(english(store.unreadableReason()), reason);
         EXPECT_EQ(store.keptAs(), "");
         store.SaveSetting("MainTop", "77");
-        std::string why;
+        Text why;
         EXPECT_FALSE(store.flush(&why));
-        EXPECT_EQ(why, reason);
+        EXPECT_EQ(english(why), reason);
     }
     EXPECT_EQ(readFile(path), kDamaged);
     EXPECT_EQ(entryAt(path), before);

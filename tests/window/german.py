@@ -5,9 +5,10 @@ Read through the accessibility bus (see accessibility.py), every text the other 
 for is German: the title, the five menu titles and every item, the drawing area and the face
 list, an input dialog's title, prompt and buttons (Qt's own buttons from Qt's German
 catalogue). The five titles fit the menu bar at the window's starting width, with no
-overflow arrow. A number is written with a point in German too: an answer with a point is
-taken and shown with its point, one with a comma is refused with the German message. A
-settings file that cannot be read is told in German, its reason included.
+overflow arrow. A number is written as German writes it: an answer with the decimal comma is
+taken and shown with its comma, "5.000" (five, or five thousand?) is refused with the German
+message naming both readings. A settings file that cannot be read is told in German, its
+reason included.
 """
 
 import os
@@ -20,7 +21,7 @@ from harness import Failure, check
 
 TITLE = "3D-Würfeldrehung"
 CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "translations", "zentrel_de.ts")
-TEXT_CONTEXT = "zentrel::Text"  # where the window translates the menus' captions
+TEXT_CONTEXT = "zentrel::Menu"  # where the window translates the menus' captions
 
 
 def german_captions():
@@ -87,7 +88,7 @@ def check_dialog(reader, program, item, answer):
     app = reader.application("Zentrel")
     dialog = reader.wait("the angle dialog", lambda: reader.find(app, "dialog", "Drehwinkel"))[0]
     labels = [n.name for n in reader.find(dialog, "label")]
-    check("Drehwinkel eingeben (Bogenmaß):" in labels, f"the dialog's labels are {labels}")
+    check("Drehwinkel im Bogenmaß eingeben (eine Zahl wie 0,05):" in labels, f"the dialog's labels are {labels}")
     buttons = sorted(n.name for n in reader.find(dialog, "push button"))
     check(buttons == ["Abbrechen", "OK"], f"the dialog's buttons are {buttons}")
     reader.key("ctrl+a")
@@ -126,22 +127,23 @@ def test(exe):
         reader.key("Escape")
         reader.wait("the context menu to close", lambda: not reader.find(canvas, "popup menu"))
 
-        # An answer with a point is taken, and the caption shows it with its point.
-        frame, boxes = check_dialog(reader, program, german_items("mnuOptions")["mnuAngle"], "0.1")
-        check(not boxes, f"a message after an answer with a point: {[b.name for b in boxes]}")
+        # An answer with the decimal comma is taken, and the caption shows it with its comma.
+        frame, boxes = check_dialog(reader, program, german_items("mnuOptions")["mnuAngle"], "0,1")
+        check(not boxes, f"a message after an answer with a comma: {[b.name for b in boxes]}")
         options = [t for t in reader.find(frame, "menu item") if t.name == "Optionen"][0].getChildAtIndex(0)
         names = [n for _, n, _ in items_of(reader, options)]
-        check("Drehwinkel (0.1)" in names, f"the Optionen menu after the answer: {names}")
+        check("Drehwinkel (0,1)" in names, f"the Optionen menu after the answer: {names}")
 
-        # One with a comma is refused, in German, and the caption keeps the point.
-        frame, boxes = check_dialog(reader, program, "Drehwinkel (0.1)", "0,1")
+        # A point that may group thousands is refused, in German, and the caption stays.
+        frame, boxes = check_dialog(reader, program, "Drehwinkel (0,1)", "5.000")
         box = reader.wait("the message box", lambda: boxes or reader.find(reader.application("Zentrel"), "alert"))[0]
         labels = [n.name for n in reader.find(box, "label")]
-        check('"0,1" ist keine Zahl.' in labels, f"the message box says {labels}")
+        told = "„5.000“ kann 5,000 oder 5000 bedeuten; bitte ohne Punkt schreiben."
+        check(told in labels, f"the message box says {labels}")
         reader.key("Return")
         reader.wait("the message box to close", lambda: not reader.find(reader.application("Zentrel"), "alert"))
         names = [n for _, n, _ in items_of(reader, options)]
-        check("Drehwinkel (0.1)" in names, f"the Optionen menu after the refused answer: {names}")
+        check("Drehwinkel (0,1)" in names, f"the Optionen menu after the refused answer: {names}")
         check(program.running(), "the program ended")
         harness.close_by_window_manager(desktop, program)
         check(program.wait_exit() == 0, "the program did not end with status 0")
@@ -156,7 +158,7 @@ def test(exe):
         labels = [n.name for n in reader.find(box, "label")]
         told = (
             f"Die Einstellungen konnten nicht gelesen werden: {path} ist ein Ordner, keine Datei. "
-            "Was nicht gelesen werden konnte, beginnt mit den Vorgaben."
+            "Für alles, was nicht gelesen werden konnte, gelten die Standardwerte."
         )
         check(told in labels, f"the message box says {labels}")
 
