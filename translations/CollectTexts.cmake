@@ -14,18 +14,19 @@ foreach(source IN LISTS SOURCES)
   file(READ "${source}" content)
   # Held apart while the texts are a CMake list, whose items ';' separates.
   string(REPLACE ";" "@SEMICOLON@" content "${content}")
-  string(REGEX MATCHALL "ZENTREL_(TEXT|PROMPT|MESSAGE)\\(${literals}(,[ \t\r\n]*${literals})?\\)"
+  string(REGEX MATCHALL "ZENTREL_(TEXT|PROMPT|MESSAGE)\\([ \t\r\n]*${literals}(,[ \t\r\n]*${literals})?\\)"
          marked "${content}")
   foreach(text IN LISTS marked)
     string(REGEX MATCH "^ZENTREL_([A-Z]+)\\(" kind "${text}")
     set(context "${context_${CMAKE_MATCH_1}}")
-    string(REGEX REPLACE "^ZENTREL_[A-Z]+\\((.*)\\)$" "\\1" arguments "${text}")
+    string(REGEX REPLACE "^ZENTREL_[A-Z]+\\([ \t\r\n]*(.*)\\)$" "\\1" arguments "${text}")
     # The note, if any, follows the text's last literal after a comma.
     if(arguments MATCHES "^(${literals}),[ \t\r\n]*(${literals})$")
       set(literal "${CMAKE_MATCH_1}")
       set(note "${CMAKE_MATCH_4}")
       # The note's literals joined into one line of plain text.
-      string(REGEX REPLACE "\"[ \t\r\n]*\"" "" note "${note}")
+      string(REGEX REPLACE "([^\\])\"[ \t\r\n]+\"" "\\1" note "${note}")
+      string(REGEX REPLACE "([^\\])\"\"" "\\1" note "${note}")
       string(REGEX REPLACE "^\"(.*)\"[ \t\r\n]*$" "\\1" note "${note}")
       string(REPLACE "\\\"" "\"" note "${note}")
       string(REPLACE "@SEMICOLON@" ";" note "${note}")

@@ -177,6 +177,31 @@
         <source>S&amp;lower</source>
         <translation>&amp;Langsamer</translation>
     </message>
+    <message>
+        <source>&amp;List Visible Faces</source>
+        <extracomment>shows the numbers of the faces drawn, in a line over the drawing</extracomment>
+        <translation>&amp;Sichtbare Flächen auflisten</translation>
+    </message>
+    <message>
+        <source>&amp;Painter&apos;s Algorithm</source>
+        <extracomment>a drawing stage: faces drawn from the farthest to the nearest</extracomment>
+        <translation>&amp;Maleralgorithmus</translation>
+    </message>
+    <message>
+        <source>&amp;Backface Culling</source>
+        <extracomment>a drawing stage: faces turned away from the eye are left out</extracomment>
+        <translation>&amp;Rückseitenentfernung</translation>
+    </message>
+    <message>
+        <source>&amp;non-API FloodFill</source>
+        <extracomment>faces filled by the program&apos;s own fan of lines instead of a flood fill</extracomment>
+        <translation>&amp;Fächer statt Flutfüllung</translation>
+    </message>
+    <message>
+        <source>A&amp;ngle of Rotation (.05)</source>
+        <extracomment>opens a dialog; the angle of each step, in radians, at its start value: write the number as the language does (0,05)</extracomment>
+        <translation>&amp;Drehwinkel (0,05)</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::Message</name>

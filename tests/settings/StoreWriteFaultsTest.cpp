@@ -83,9 +83,9 @@ TEST_F(StoreWriteFaults, AFullFileSystemLeavesTheOldFileWholeAndTellsIt) {
         QtSettingsStore store(path);
         ASSERT_TRUE(store.readable());
         saveALongValue(store);
-        std::string why;
+        Text why;
         EXPECT_FALSE(store.flush(&why));
-        EXPECT_EQ(why, path.toStdString() + " could not be written");
+        EXPECT_EQ(english(why), path.toStdString() + " could not be written");
     }
     EXPECT_EQ(readFile(path), QByteArray("[Settings]\nMainLeft=300\n"));
     EXPECT_EQ(entriesOf(folder), (QStringList{"Zentrel.conf", "filler"}))
@@ -125,9 +125,9 @@ TEST_F(StoreWriteFaults, AWriteCutShortLeavesTheOldFileWholeAndTellsIt) {
         ASSERT_TRUE(store.readable());
         saveALongValue(store);
         const FileSizeLimit limit(1000);
-        std::string why;
+        Text why;
         EXPECT_FALSE(store.flush(&why));
-        EXPECT_EQ(why, path.toStdString() + " could not be written");
+        EXPECT_EQ(english(why), path.toStdString() + " could not be written");
     }
     EXPECT_EQ(readFile(path), QByteArray("[Settings]\nMainLeft=300\n"));
     EXPECT_EQ(entriesOf(folder), QStringList{"Zentrel.conf"}) << "a new file left behind";
