@@ -1,7 +1,9 @@
 """Every translation catalogue is complete: each source text has a finished translation that
 keeps its placeholders (%1 ...), its access key mark and the spaces at its ends, so that the
 filled text and the menus work in that language as in English; and, given lupdate and the list
-of the sources, each text the sources mark for translation has its entry in every catalogue.
+of the sources, each catalogue is in step with the sources: each text they mark for translation
+has its entry, and no entry is left over from a text they no longer have. A changed English text
+shows as both, the old entry with the translation still to be carried over to the new one.
 
     catalogues.py TRANSLATIONS-FOLDER [--lupdate LUPDATE --sources LIST-FILE]
 """
@@ -28,6 +30,8 @@ def problems(path):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             where = f"{os.path.basename(path)}: {source!r}"
+            if translation is not None and translation.get("type") in ("vanished", "obsolete"):
+                continue  # left over: out_of_step tells
             if translation is None or translation.get("type") or not (translation.text or "").strip():
                 found.append(f"{where} has no finished translation")
                 continue
@@ -47,9 +51,11 @@ def messages(path):
     return {(c.findtext("name"), m.findtext("source")) for c in root.iter("context") for m in c.iter("message")}
 
 
-def unlisted(path, lupdate, sources):
-    """The marked texts of the sources that a catalogue has no entry for: a scratch copy of it
-    brought up to date as `./dev tr` brings the catalogue itself, against the catalogue as it is."""
+def out_of_step(path, lupdate, sources):
+    """The marked texts of the sources that a catalogue has no entry for, and its entries for
+    texts the sources no longer mark: a scratch copy of it brought up to date as `./dev tr`
+    brings the catalogue itself (but without the entries left over), against the catalogue as it
+    is."""
     with tempfile.TemporaryDirectory() as scratch:
         copy = os.path.join(scratch, os.path.basename(path))
         shutil.copyfile(path, copy)
@@ -58,8 +64,12 @@ def unlisted(path, lupdate, sources):
             check=True, stdout=subprocess.DEVNULL,
         )  # fmt: skip
         new = messages(copy) - messages(path)
+        gone = messages(path) - messages(copy)
     name = os.path.basename(path)
-    return [f"{name}: {source!r} ({context}) is marked for translation but has no entry" for context, source in sorted(new)]
+    return [f"{name}: {source!r} ({context}) is marked for translation but has no entry" for context, source in sorted(new)] + [
+        f"{name}: {source!r} ({context}) is no longer in the sources: carry its translation over to the changed text, then remove it"
+        for context, source in sorted(gone)
+    ]  # fmt: skip
 
 
 def main():
@@ -73,7 +83,7 @@ def main():
         sys.exit(f"no catalogue in {args.folder}")
     found = [p for path in catalogues for p in problems(path)]
     if args.lupdate and args.sources:
-        found += [p for path in catalogues for p in unlisted(path, args.lupdate, args.sources)]
+        found += [p for path in catalogues for p in out_of_step(path, args.lupdate, args.sources)]
     for problem in found:
         print(problem, file=sys.stderr)
     sys.exit(1 if found else 0)
