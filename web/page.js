@@ -537,6 +537,42 @@ picture.addEventListener('pointermove', (e) => {
     }
 });
 picture.addEventListener('pointerup', (e) => run(() => win.mouseUp(buttonOf(e), ...twipsAt(e))));
+// A finger drags as the left button does (the page, not the browser, takes
+// the gesture: see page.css). Held still a while, it is the right button's
+// press instead, which opens the context menu where the finger is.
+const longPressMs = 500;
+const longPressSlop = 10;  // CSS pixels a held finger may wander
+let longPress = null;
+
+function cancelLongPress() {
+    clearTimeout(longPress?.timer);
+    longPress = null;
+}
+
+picture.addEventListener('pointerdown', (e) => {
+    cancelLongPress();
+    if (e.pointerType !== 'touch' || !e.isPrimary) {
+        return;
+    }
+    const at = { x: e.clientX, y: e.clientY, twips: twipsAt(e) };
+    longPress = {
+        ...at,
+        timer: setTimeout(() => {
+            longPress = null;
+            Object.assign(lastPointer, { x: at.x, y: at.y, byKey: false });
+            run(() => win.mouseUp(buttonOf({ button: 0 }), ...at.twips));
+            run(() => win.mouseDown(buttonOf({ button: 2 }), ...at.twips));
+        }, longPressMs),
+    };
+});
+picture.addEventListener('pointermove', (e) => {
+    if (longPress && Math.hypot(e.clientX - longPress.x, e.clientY - longPress.y) > longPressSlop) {
+        cancelLongPress();
+    }
+});
+picture.addEventListener('pointerup', cancelLongPress);
+picture.addEventListener('pointercancel', cancelLongPress);
+
 // The browser's own context menu never shows over the drawing area or the
 // program's menus; the right press opens the program's (above), and the
 // keyboard's context-menu key or Shift+F10 opens it at the area's top-left.

@@ -169,3 +169,67 @@ describe('the desktop\'s menu gestures', () => {
         await page.close();
     });
 });
+
+describe('touch on the drawing area', () => {
+    const touchPage = () =>
+        openPage(session, {
+            before: async (p) => {
+                await p.evaluateOnNewDocument(() => localStorage.clear());
+                await p.setViewport({ width: 400, height: 700, hasTouch: true, isMobile: true });
+            },
+        });
+    const pictureNow = (page) =>
+        page.evaluate(() => {
+            const c = document.getElementById('PictureBox1');
+            const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let h = 2166136261;
+            for (let i = 0; i < data.length; ++i) h = Math.imul(h ^ data[i], 16777619);
+            return (h >>> 0).toString(16);
+        });
+    async function tapItem(page, item) {
+        const box = await (await page.$(`#${item}`)).boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    }
+
+    test('a finger dragged over the stopped cube turns it at every movement', async () => {
+        const page = await touchPage();
+        await page.click('#mnuActions');
+        await tapItem(page, 'mnuStop');
+        await page.click('#mnuOptions');
+        await tapItem(page, 'mnuAllowMouse');
+        const box = await (await page.$('#PictureBox1')).boundingBox();
+        const [x, y] = [box.x + 150, box.y + 150];
+        const seen = [await pictureNow(page)];
+        await page.touchscreen.touchStart(x, y);
+        for (const [dx, dy] of [[20, 0], [40, 0], [40, 20], [40, 40]]) {
+            await page.touchscreen.touchMove(x + dx, y + dy);
+            // A finger's movement reaches the page after the browser has
+            // taken it: the picture is awaited, a while at most.
+            for (let tries = 0; tries < 20 && (await pictureNow(page)) === seen.at(-1); ++tries) {
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+            seen.push(await pictureNow(page));
+        }
+        await page.touchscreen.touchEnd();
+        assert.equal(new Set(seen).size, 5);
+        await page.close();
+    });
+
+    test('a long press opens the context menu where the finger is; its release chooses nothing', async () => {
+        const page = await touchPage();
+        const box = await (await page.$('#PictureBox1')).boundingBox();
+        const [x, y] = [box.x + 80, box.y + 90];
+        await page.touchscreen.touchStart(x, y);
+        await page.waitForSelector('#mnuPopUp:not([hidden])', { timeout: 3000 }).catch(() => {});
+        await page.touchscreen.touchEnd();
+        const shown = await page.$eval('#mnuPopUp', (m) => {
+            const b = m.getBoundingClientRect();
+            return [m.hidden, Math.round(b.left), Math.round(b.top)];
+        });
+        assert.deepEqual(shown, [false, Math.round(x), Math.round(y)]);
+        await tapItem(page, 'mnuAPI');
+        assert.equal(await menuShown(page, 'mnuPopUp'), false);
+        assert.equal(await page.$eval('#mnuAPI', (e) => e.getAttribute('aria-checked')), 'true');
+        await page.close();
+    });
+});
