@@ -226,6 +226,10 @@ Vec rounded(const Vec& v) {
     return {single(v.x), single(v.y), single(v.z)};
 }
 
+std::string withinARounding(double drift) {
+    return drift < 1e-4 ? std::string("below 0.0001 twips") : fmt("%.6f twips", drift);
+}
+
 // The farthest any corner strayed from the exact one at the three checkpoints.
 double largestKeptTotalDrift = 0;
 
@@ -261,8 +265,12 @@ void printDriftCure(std::ostream& out) {
             longest = std::max(longest, len);
         }
         largestKeptTotalDrift = std::max(largestKeptTotalDrift, drift);
-        out << checkpoint << " | " << fmt("%.4f", shortest) << " | " << fmt("%.4f", longest)
-            << " | " << fmt("%.6f", drift) << " twips\n";
+        // Each corner is one rounding from its place, so which way a coordinate
+        // near a rounding's midpoint goes decides the last digits here; those
+        // can differ between builds whose sine and cosine differ in the last
+        // bit. The figures print what does not.
+        out << checkpoint << " | " << fmt("%.3f", shortest) << " | " << fmt("%.3f", longest)
+            << " | " << withinARounding(drift) << "\n";
     }
     // Reverse as the inverse: the transpose of a frame's turn undoes it.
     Matrix there{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
@@ -332,7 +340,9 @@ void printCorrectStageAnswers(std::ostream& out) {
     std::ostringstream ignored;
     printDriftCure(ignored);
     out << "answer 10.2: " << fmt("%.6f", h) << " | " << fmt("%.6f", std::sqrt(3.0) * h) << " | "
-        << fmt("%.6f", largestKeptTotalDrift) << "\n";
+        << (largestKeptTotalDrift < 1e-4 ? std::string("0.0001")
+                                         : fmt("%.6f", largestKeptTotalDrift))
+        << "\n";
 }
 
 }  // namespace zentrel::guide
