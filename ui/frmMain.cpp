@@ -196,6 +196,10 @@ void frmMain::connectCommands() {
 
 bool frmMain::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
+        // A window manager that keeps the client area where it was put and
+        // builds its frame round it moves nothing Qt reports: by the first
+        // activation the frame is there all the same.
+        bounds_.followFrame();
         Form_Activate();
     }
     return QMainWindow::event(event);

@@ -49,10 +49,14 @@ def three_runs(desktop, exe, what):
 
 
 class ScaledDesktop(Desktop):
-    """A desktop whose programs run at a fractional pixel ratio."""
+    """A desktop whose programs run at a pixel ratio other than 1."""
+
+    def __init__(self, ratio="1.75"):
+        super().__init__()
+        self.ratio = ratio
 
     def env(self, path=None):
-        return {**super().env(path), "QT_SCALE_FACTOR": "1.75"}
+        return {**super().env(path), "QT_SCALE_FACTOR": self.ratio}
 
 
 def test(exe):
@@ -77,17 +81,22 @@ def test(exe):
         )
 
 
-    with ScaledDesktop() as desktop:
-        # At a pixel ratio of 1.75 the frame's margins round in scaled pixels: the size
-        # the window gets may be a pixel off the one asked for, and must still be stored
-        # as it was read.
-        planted = {"MainLeft": "3000", "MainTop": "1500", "MainWidth": "5000", "MainHeight": "6000"}
-        desktop.write_settings(planted)
-        _, stored = three_runs(desktop, exe, "ratio 1.75")
-        check(
-            {key: stored[key] for key in GEOMETRY_KEYS} == planted,
-            f"ratio 1.75: bounds stored as { {key: stored[key] for key in GEOMETRY_KEYS} }",
-        )
+    # At a pixel ratio of 1.75 the frame's margins round in scaled pixels: the size the
+    # window gets may be a pixel off the one asked for, and must still be stored as it was
+    # read. At 0.5 a pixel of Qt's is two of the screen's, and the window manager's frame,
+    # in the screen's pixels, is a fraction of Qt's: the bounds read must still be the ones
+    # written back, from the first run on.
+    for ratio, planted in (
+        ("1.75", {"MainLeft": "3000", "MainTop": "1500", "MainWidth": "5000", "MainHeight": "6000"}),
+        ("0.5", {"MainLeft": "3000", "MainTop": "3000", "MainWidth": "5000", "MainHeight": "6000"}),
+    ):
+        with ScaledDesktop(ratio) as desktop:
+            desktop.write_settings(planted)
+            _, stored = three_runs(desktop, exe, f"ratio {ratio}")
+            check(
+                {key: stored[key] for key in GEOMETRY_KEYS} == planted,
+                f"ratio {ratio}: bounds stored as { {key: stored[key] for key in GEOMETRY_KEYS} }",
+            )
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Under a Wayland compositor, which neither tells a window where it is nor lets it choose,
 the program leaves the stored place exactly as it read it, and still saves the size and
-the marks, on each of Qt's Wayland platforms ("wayland" and "wayland-egl"). The window's
+the marks, on each of Qt's Wayland platforms ("wayland" and "wayland-egl"); a stored size as
+large as the compositor's output is saved as it was read. The window's
 app id is the name of the program's desktop entry, without ".desktop". The compositor is weston's headless backend, started here with a runtime
 folder and a socket of its own."""
 
@@ -26,6 +27,10 @@ PLANTED = {
     "Shade": "1",
 }
 SAVED = {**PLANTED, "RotateY": "False", "Shade": "True"}
+# The compositor's one output, in pixels, and a stored size as large as it (15 twips a pixel):
+# an untouched run keeps it, though the decorations Qt draws itself go round the window.
+OUTPUT = (1280, 1024)
+AS_LARGE_AS_THE_OUTPUT = {"MainWidth": str(OUTPUT[0] * 15), "MainHeight": str(OUTPUT[1] * 15)}
 
 
 def start_weston(tmp, runtime):
@@ -37,7 +42,7 @@ def start_weston(tmp, runtime):
     try:
         weston = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--no-config",
-             "--idle-time=0"],
+             "--idle-time=0", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}"],
             env=env, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
             start_new_session=True,
         )  # fmt: skip
@@ -74,12 +79,12 @@ def desktop_entry_name():
     return entries[0][: -len(".desktop")]
 
 
-def run_on(exe, platform, tmp, runtime, socket):
+def run_on(exe, platform, tmp, runtime, socket, planted=PLANTED):
     """One run on one of Qt's Wayland platforms, closed by SIGTERM; the settings saved and
     the app id the window gave the compositor."""
     config = os.path.join(tmp, "config")
     settings = os.path.join(config, "Zentrel", "Zentrel.conf")
-    write_settings_file(settings, PLANTED)
+    write_settings_file(settings, planted)
     env = {
         key: value for key, value in os.environ.items()
         if key not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")
@@ -135,6 +140,11 @@ def test(exe):
             check(app_ids == [app_id], f"{platform}: the window gave the app ids {app_ids}, not {app_id!r}")
             print(f"under weston on {platform}: place kept as {saved['MainLeft']}, {saved['MainTop']}; "
                   f"size {saved['MainWidth']} x {saved['MainHeight']} and marks saved; app id {app_id}")
+            saved, _ = run_on(exe, platform, tmp, runtime, socket, AS_LARGE_AS_THE_OUTPUT)
+            kept = {key: saved.get(key) for key in AS_LARGE_AS_THE_OUTPUT}
+            check(kept == AS_LARGE_AS_THE_OUTPUT,
+                  f"{platform}: a size as large as the output was saved as {kept}")
+            print(f"under weston on {platform}: a size as large as the output is kept")
     finally:
         if weston is not None:
             stop(weston)
