@@ -286,7 +286,7 @@ function barKey(e) {
 let altAlone = false;
 document.addEventListener('keydown', (e) => {
     altAlone = e.key === 'Alt';
-    if (dialogOpen()) {
+    if (dialogOpen() || ended) {
         return;
     }
     if (openMenu) {
@@ -301,7 +301,7 @@ document.addEventListener('keydown', (e) => {
 });
 // Alt pressed and released alone puts the focus on the bar's first title.
 document.addEventListener('keyup', (e) => {
-    if (e.key === 'Alt' && altAlone && !openMenu && !dialogOpen()) {
+    if (e.key === 'Alt' && altAlone && !openMenu && !dialogOpen() && !ended) {
         if (bar.contains(document.activeElement)) {
             closeMenus();
         } else {
@@ -606,6 +606,19 @@ async function end() {
     window.close();  // a tab the person opened stays: it shows that the run is over
     document.title = `${win.title()} (ended)`;
     bar.querySelectorAll('[role=menuitem]').forEach((t) => t.setAttribute('aria-disabled', 'true'));
+    showEnded();
+}
+
+// The window is gone: no frozen picture, no menus that do nothing, but a
+// page that says the run is over and starts it again on request.
+function showEnded() {
+    hideOpenMenu();
+    document.getElementById('window').hidden = true;
+    const notice = document.getElementById('ended');
+    notice.hidden = false;
+    const again = document.getElementById('endedReload');
+    again.addEventListener('click', () => location.reload(), { once: true });
+    again.focus();
 }
 
 // A page put away may come back from the browser's history as it was left,

@@ -81,3 +81,37 @@ describe('the ticks follow the page', () => {
         }
     });
 });
+
+describe('File > Exit in a tab that stays', () => {
+    test('the page says the run has ended, opens no menu, and a reload starts it again', async () => {
+        // A tab with a page before it in its history: the browser refuses to close it.
+        const page = await session.browser.newPage();
+        await page.evaluateOnNewDocument(() => localStorage.clear());
+        await page.goto(`${session.address}page.css`);
+        await page.goto(session.address);
+        await page.waitForSelector('html[data-ready="true"]');
+        await choose(page, 'mnuFile', 'mnuExit');
+        await page.waitForSelector('#ended:not([hidden])', { timeout: 3000 }).catch(() => {});
+        const seen = await page.evaluate(() => ({
+            title: document.title,
+            notice: document.getElementById('ended').innerText.replace(/\s+/g, ' ').trim(),
+            window: document.getElementById('window').checkVisibility(),
+            focused: document.activeElement.id,
+        }));
+        assert.deepEqual(seen, {
+            title: '3D Cube Rotation (ended)',
+            notice: 'Zentrel has ended. Reload',
+            window: false,
+            focused: 'endedReload',
+        });
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('f');
+        await page.keyboard.up('Alt');
+        assert.equal(await page.$eval('#mnuFileMenu', (m) => m.hidden), true);
+        await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+        await page.waitForSelector('html[data-ready="true"]');
+        assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
+        assert.equal(await ticking(page), true);
+        await page.close();
+    });
+});
