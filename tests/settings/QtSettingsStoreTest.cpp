@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -147,6 +148,32 @@ TEST_F(PerUserStore, WritingReplacesTheFileWholeAndLeavesNothingElse) {
     EXPECT_EQ(QDir(appFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"Zentrel.conf"});
     EXPECT_EQ(readFile(userFile()), QByteArray("[Settings]\nMainLeft=400\n"));
+}
+
+// A save replaces the file the path leads to, as it was: a file kept private
+// stays private, and a link to a file elsewhere stays a link, its file written.
+TEST_F(PerUserStore, ASaveKeepsTheFilesPermissionsAndTheLinkToIt) {
+    const QString elsewhere = scratchFile("kept/Zentrel.conf");
+    writeFile(elsewhere, "[Settings]\nMainLeft=300\n");
+    ASSERT_TRUE(QDir().mkpath(appFolder()));
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(),
+                        QFile::encodeName(userFile()).constData()),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(elsewhere).constData(), 0640), 0);
+    {
+        QtSettingsStore store;
+        EXPECT_EQ(store.GetSetting("MainLeft", "1200"), "300");
+        store.SaveSetting("MainLeft", "400");
+        Text why;
+        ASSERT_TRUE(store.flush(&why)) << english(why);
+    }
+    struct stat link {};
+    ASSERT_EQ(::lstat(QFile::encodeName(userFile()).constData(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    struct stat file {};
+    ASSERT_EQ(::stat(QFile::encodeName(elsewhere).constData(), &file), 0);
+    EXPECT_EQ(file.st_mode & 07777, 0640u);
+    EXPECT_EQ(readFile(elsewhere), QByteArray("[Settings]\nMainLeft=400\n"));
 }
 
 // A file as a person or a crash may leave it.
