@@ -56,6 +56,16 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
         console.error('usage: node tools/web/serve.mjs FOLDER [PORT]   (FOLDER holds index.html; PORT 0 to 65535)');
         process.exit(2);
     }
-    const { address } = await serveFolder(folder, Number(port));
-    console.log(`The web edition is at ${address}  (Ctrl+C stops it)`);
+    try {
+        const { address } = await serveFolder(folder, Number(port));
+        console.log(`The web edition is at ${address}  (Ctrl+C stops it)`);
+    } catch (error) {
+        // One line a person can act on, not a trace of the server's insides.
+        const why = {
+            EADDRINUSE: 'another program is using that port; give another, as in ./dev web 8081',
+            EACCES: 'this user may not use that port; give one above 1023, as in ./dev web 8081',
+        }[error.code] ?? error.message;
+        console.error(`The web edition cannot be served on 127.0.0.1:${port}: ${why}`);
+        process.exit(1);
+    }
 }
