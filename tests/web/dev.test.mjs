@@ -45,13 +45,13 @@ describe('./dev web', () => {
         fs.rmSync(tools.folder, { recursive: true });
     });
 
-    test('it builds the page alone, then serves it on the port given', () => {
+    test('it builds the two pages alone, then serves them on the port given', () => {
         const tools = standIns();
         const run = runDev(['web', '8123'], tools);
         assert.equal(run.status, 0, run.stderr);
         const calls = fs.readFileSync(tools.log, 'utf8').split('\n').filter((line) => !line.startsWith('emcmake'));
         assert.deepEqual(calls.filter((line) => line.startsWith('cmake --build') || line.startsWith('node')), [
-            `cmake --build ${root}/build-web --target zentrel_core`,
+            `cmake --build ${root}/build-web --target zentrel_core guide_page`,
             `node ${root}/tools/web/serve.mjs ${root}/build-web/page 8123`,
         ]);
         fs.rmSync(tools.folder, { recursive: true });

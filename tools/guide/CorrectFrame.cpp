@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "FigureTools.h"
+#include "PictureCore.h"
 
 namespace zentrel::guide {
 

@@ -1,5 +1,5 @@
-// Every picture the maker draws: the program's own, or with the extras of
-// PictureExtras (the correct pipeline, face colours, start pixels, a sheet).
+// Every picture the maker draws (the program's own, or with the extras of
+// PictureExtras) as an image, ready to be written as a PNG file.
 #pragma once
 
 #include <QImage>

@@ -101,18 +101,6 @@ Matrix oneFrame(double angle) {
     return product(rz, product(ry, rx));
 }
 
-int builtSlotOf(const Face& f) {
-    Scene fresh;
-    Initialize(fresh, 1);
-    for (int i = kFirstFace; i <= kLastFace; ++i) {
-        const Face& b = fresh.Faces[i];
-        if (b.p1 == f.p1 && b.p2 == f.p2 && b.p3 == f.p3) {
-            return i;
-        }
-    }
-    return 0;
-}
-
 const std::array<std::array<int, 2>, 12> kCubeEdges{{{1, 2},
                                                      {2, 3},
                                                      {3, 4},

@@ -48,9 +48,6 @@ Vec turned(const Matrix& m, const Vec& v);
 // One frame's turn Rz Ry Rx by the step angle, in double.
 Matrix oneFrame(double angle);
 
-// The slot Initialize puts a triangle in: after a sort, which triangle a slot holds.
-int builtSlotOf(const Face& f);
-
 // The twelve edges of the cube, as pairs of corner slots.
 extern const std::array<std::array<int, 2>, 12> kCubeEdges;
 

@@ -16,6 +16,8 @@ const types = {
     '.wasm': 'application/wasm',
     '.json': 'application/json',
     '.txt': 'text/plain; charset=utf-8',
+    '.png': 'image/png',
+    '.svg': 'image/svg+xml',
 };
 
 function fileFor(root, url) {
@@ -59,6 +61,9 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     try {
         const { address } = await serveFolder(folder, Number(port));
         console.log(`The web edition is at ${address}  (Ctrl+C stops it)`);
+        if (fs.existsSync(path.join(folder, 'guide.html'))) {
+            console.log(`The guide, with live figures, is at ${address}guide.html`);
+        }
     } catch (error) {
         // One line a person can act on, not a trace of the server's insides.
         const why = {
