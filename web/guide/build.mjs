@@ -165,6 +165,13 @@ ${body}
 `;
 }
 
+// What the page says of itself, under the guide's title.
+const kNote = `<p class="note">The pictures of the program on this page are drawn as you read, by
+the code that made them. Under each one, Step draws the next frame, Play runs the frames until
+Stop, the boxes switch the stage its section is about and the correct stages, and Back returns to
+the picture as the guide shows it. The program itself runs on <a href="index.html">the web
+edition's page</a>.</p>`;
+
 function build(guideFile, picturesDir, outDir) {
     const markdown = fs.readFileSync(guideFile, 'utf8');
     const pictures = readPictureList(fs.readFileSync(path.join(picturesDir, 'pictures.txt'), 'utf8'));
@@ -185,7 +192,7 @@ function build(guideFile, picturesDir, outDir) {
         }
         return `<img src="${escapeAttribute(src)}" alt="${escapeAttribute(alt)}" loading="lazy">`;
     };
-    const body = markdownToHtml(markdown, figure);
+    const body = markdownToHtml(markdown, figure).replace('</h1>', `</h1>\n${kNote}`);
     const title = /^#\s+(.*)$/m.exec(markdown)?.[1] ?? 'Guide';
     fs.mkdirSync(path.join(outDir, 'guide'), { recursive: true });
     fs.writeFileSync(path.join(outDir, 'guide.html'), page(title, body));

@@ -57,6 +57,8 @@ class LiveFigure {
     buildControls() {
         const bar = document.createElement('span');
         bar.className = 'controls';
+        bar.setAttribute('role', 'group');
+        bar.setAttribute('aria-label', `Frames and stages of: ${this.canvas.getAttribute('aria-label')}`);
         const button = (label, action) => {
             const b = document.createElement('button');
             b.type = 'button';
