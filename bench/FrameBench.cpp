@@ -15,9 +15,14 @@
 //   BM_QPainterFan/W/H                 Cls, then the fan frame's lines drawn by
 //                                      QPainter with a cosmetic pen
 //   BM_Clear/W/H                       clearing every pixel of the picture
+//   BM_Floor/<wire|flood|fan>/W/H      the floor of a tick: one memset and one
+//                                      memcpy of as many 64-byte lines as hold
+//                                      the pixels that change from one frame
+//                                      to the next (changed_px, changed_lines)
 //
 // Every frame starts from the same scene: freshly initialized for the picture
-// size as the window does it, then turned by the same number of frames. The
+// size as the window does it, then turned by the same number of frames; the
+// ticks take turns between that frame and the next. The
 // ticks run on Qt's offscreen platform, in a window of the picture's size.
 #include <benchmark/benchmark.h>
 
@@ -31,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +83,8 @@ struct FrameLines {
 };
 
 // As the window sets it up for the picture's width; then turned about all
-// three axes.
-Scene turnedScene(Size size) {
+// three axes, by `more` frames beyond the usual.
+Scene turnedScene(Size size, int more = 0) {
     test::RecordingSurface turns(kTwipsPerPixel, kTwipsPerPixel);  // records, draws nothing
     WindowFront quiet;
     WindowModel window(turns, quiet);
@@ -86,7 +92,7 @@ Scene turnedScene(Size size) {
     Scene s = window.scene();
     AllMarks marks(Fill::Wire);
     Frame frame(s, marks, turns);
-    for (int i = 0; i < kTurnFrames; ++i) {
+    for (int i = 0; i < kTurnFrames + more; ++i) {
         frame.PipeLine();
     }
     return s;
@@ -131,6 +137,60 @@ double pixelsOf(const std::vector<QLineF>& lines, Size size) {
         }
     }
     return total;
+}
+
+// What changes on the screen from one frame to the next: the pixels, and the
+// 64-byte lines of the picture's memory they lie in.
+struct Change {
+    double pixels = 0;
+    double lines = 0;
+};
+
+Change changeBetweenFrames(Size size, Fill fill) {
+    AllMarks marks(fill);
+    ImageSurface first(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
+    ImageSurface second(size.w, size.h, kTwipsPerPixel, kTwipsPerPixel);
+    Scene one = turnedScene(size);
+    Scene two = turnedScene(size, 1);
+    Frame(one, marks, first).PipeLine();
+    Frame(two, marks, second).PipeLine();
+    Change change;
+    std::uintptr_t lastLine = ~std::uintptr_t{0};
+    for (int y = 0; y < size.h; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(first.image().constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(second.image().constScanLine(y));
+        for (int x = 0; x < size.w; ++x) {
+            if (a[x] != b[x]) {
+                change.pixels += 1;
+                const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(b + x) / 64;
+                change.lines += line != lastLine;
+                lastLine = line;
+            }
+        }
+    }
+    return change;
+}
+
+// The floor of a tick: writing the changed lines once and copying them once,
+// as one block each (the cheapest those bytes can be cleared and shown).
+void floorBench(benchmark::State& state, Size size, Fill fill) {
+    const Change change = changeBetweenFrames(size, fill);
+    const auto bytes = static_cast<std::size_t>(change.lines) * 64;
+    std::vector<unsigned char> picture(bytes + 64), shown(bytes + 64);
+    const auto aligned = [](std::vector<unsigned char>& v) {
+        const auto at = reinterpret_cast<std::uintptr_t>(v.data());
+        return v.data() + ((64 - at % 64) % 64);
+    };
+    unsigned char* const from = aligned(picture);
+    unsigned char* const to = aligned(shown);
+    for (auto _ : state) {
+        std::memset(from, 0xF0, bytes);
+        std::memcpy(to, from, bytes);
+        benchmark::DoNotOptimize(to);
+        benchmark::ClobberMemory();
+    }
+    state.counters["changed_px"] = change.pixels;
+    state.counters["changed_lines"] = change.lines;
 }
 
 void frameBench(benchmark::State& state, ImageSurface* picture, Fill fill) {
@@ -237,12 +297,15 @@ struct TickWindow {
 // Counts the pixels the drawing area is asked to paint.
 struct PaintCounter : QObject {
     double paints = 0;
+    double rects = 0;
     double pixels = 0;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            const QRect r = static_cast<QPaintEvent*>(event)->rect();
             paints += 1;
-            pixels += double{1} * r.width() * r.height();
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                rects += 1;
+                pixels += double{1} * r.width() * r.height();
+            }
         }
         return false;
     }
@@ -257,12 +320,16 @@ void tickBench(benchmark::State& state, Size size, Fill fill, bool whole) {
         state.SkipWithError("the drawing area did not get the picture's size");
         return;
     }
-    const Scene start = turnedScene(size);
+    // Ticks go from one frame to the next and back, so each changes what
+    // one frame to the next changes.
+    const Scene frames[2] = {turnedScene(size), turnedScene(size, 1)};
     AllMarks marks(fill);
     PaintCounter counter;
     tick.area->installEventFilter(&counter);
+    std::size_t next = 0;
     for (auto _ : state) {
-        Scene s = start;
+        Scene s = frames[next];
+        next ^= 1;
         Frame frame(s, marks, surface);
         if (whole) {
             surface.paintDevice();  // so that the frame's Cls clears every pixel
@@ -278,6 +345,7 @@ void tickBench(benchmark::State& state, Size size, Fill fill, bool whole) {
     }
     const double ticks = static_cast<double>(state.iterations());
     state.counters["paints"] = counter.paints / ticks;
+    state.counters["rects"] = counter.rects / ticks;
     state.counters["painted_px"] = counter.pixels / ticks;
 }
 
@@ -303,6 +371,9 @@ void registerAll(Pictures& pictures) {
                 ->Unit(benchmark::kMillisecond);
         }
         for (const auto& [name, fill] : fills) {
+            benchmark::RegisterBenchmark(("BM_Floor/" + std::string(name) + suffix(size)).c_str(),
+                                         floorBench, size, fill)
+                ->Unit(benchmark::kMillisecond);
             for (const bool whole : {false, true}) {
                 const std::string label = whole ? "BM_TickWhole/" : "BM_Tick/";
                 benchmark::RegisterBenchmark((label + name + suffix(size)).c_str(), tickBench, size,

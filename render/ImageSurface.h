@@ -35,11 +35,14 @@ class ImageSurface : public SurfaceDecorator {
     // Painting through it counts as touching the whole picture.
     QPaintDevice& paintDevice();
 
-    // The box (in pixels) outside which every pixel is background.
-    QRect touched() const { return rectOf(pixels_.touched()); }
-    // The box of every pixel that may have changed since the last call: what
-    // was cleared and what was drawn. A resize counts as the whole picture.
-    QRect takeChanged() { return rectOf(pixels_.takeChanged()); }
+    // The region (in pixels) outside which every pixel is background.
+    PixelRegion touched() const { return pixels_.touched(); }
+    // The region of every pixel that may have changed since the last call:
+    // what was cleared and what was drawn. A resize counts as the whole
+    // picture.
+    PixelRegion takeChanged() { return pixels_.takeChanged(); }
+    // A box of pixels as a rectangle of the image.
+    static QRect rectOf(const PixelBox& box);
 
     // A blue-green-red design colour as this picture's pixel value.
     static QRgb toRgb(std::int32_t bgr) { return pixelValue(bgr, kFormat); }
@@ -53,7 +56,6 @@ class ImageSurface : public SurfaceDecorator {
     static constexpr PixelFormat kFormat = PixelFormat::Xrgb32;
 
     static PixelView viewOf(QImage& image);
-    static QRect rectOf(const PixelBox& box);
     void ownPixels();
 
     QImage image_;

@@ -102,12 +102,17 @@ bool bothBeyond(float a, float b, int count) {
 }  // namespace
 
 PixelSurface::PixelSurface(const PixelView& view, float twipsPerPixelX, float twipsPerPixelY)
-    : view_(view), twipsPerPixelX_(twipsPerPixelX), twipsPerPixelY_(twipsPerPixelY) {
+    : view_(view),
+      drawn_(boxOf(view).right + 1, boxOf(view).bottom + 1),
+      changed_(drawn_.width(), drawn_.height()),
+      twipsPerPixelX_(twipsPerPixelX),
+      twipsPerPixelY_(twipsPerPixelY) {
     clearAll();
 }
 
 void PixelSurface::resize(const PixelView& next) {
     lines_.finish(view_);
+    settleFills();  // on the old pixels, still there
     const PixelView old = view_;
     view_ = next;
     clearAll();
@@ -119,9 +124,20 @@ void PixelSurface::resize(const PixelView& next) {
             std::memcpy(view_.row(y), old.row(y), bytes);
         }
     }
-    // The kept part outside the box is background, and so is the new area.
-    touched_ = touched_ & boxOf(view_);
-    changed_ = boxOf(view_);
+    // The kept part outside the region is background, and so is the new area.
+    const PixelBox all = boxOf(view_);
+    drawn_.resize(all.right + 1, all.bottom + 1);
+    clipRuns(filled_);
+    changed_.resize(all.right + 1, all.bottom + 1);
+    changed_.addAll();
+    filledShown_ = filled_.size();
+}
+
+void PixelSurface::clipRuns(std::vector<RowRun>& runs) const {
+    std::erase_if(runs, [this](const RowRun& r) { return r.y >= view_.height || r.left >= view_.width; });
+    for (RowRun& r : runs) {
+        r.right = std::min(r.right, view_.width - 1);
+    }
 }
 
 void PixelSurface::setTwipsPerPixel(float x, float y) {
@@ -129,20 +145,35 @@ void PixelSurface::setTwipsPerPixel(float x, float y) {
     twipsPerPixelY_ = y;
 }
 
-PixelBox PixelSurface::takeChanged() {
-    PixelBox changed = changed_;
-    changed |= touched_;
-    changed_ = PixelBox{};
+PixelRegion PixelSurface::touched() const {
+    PixelRegion region = drawn_;
+    for (const std::vector<RowRun>* runs : {&filled_, &lastFilled_}) {
+        for (const RowRun& r : *runs) {
+            region.add(PixelBox{r.left, r.y, r.right, r.y});
+        }
+    }
+    return region;
+}
+
+PixelRegion PixelSurface::takeChanged() {
+    lines_.finish(view_);
+    settleFills();
+    PixelRegion changed = changed_;
+    changed.unite(drawn_);
+    changed_.clear();
     return changed;
 }
 
 void PixelSurface::touchAll() {
     lines_.finish(view_);
-    touch(boxOf(view_));
+    settleFills();
+    drawn_.addAll();
+    changed_.addAll();
 }
 
 void PixelSurface::EndFrame() {
     lines_.finish(view_);
+    settleFills();
 }
 
 void PixelSurface::clearAll() {
@@ -162,17 +193,129 @@ void PixelSurface::clearAll() {
 
 void PixelSurface::Cls() {
     lines_.discard();  // every pixel they would set is about to be cleared
-    const PixelBox box = touched_ & boxOf(view_);
-    if (box == boxOf(view_)) {
+    settleFills();     // a frame that did not end: its fills against the one before
+    if (drawn_.isAll()) {
         clearAll();
-    } else if (!box.isEmpty()) {
+        filled_.clear();
+    } else {
         const std::uint32_t background = pixelOf(kBackgroundColor);
-        for (int y = box.top; y <= box.bottom; ++y) {
-            fillPixels(view_.row(y), box.left, box.right + 1, background);
+        for (const PixelBox& box : drawn_.boxes()) {
+            for (int y = box.top; y <= box.bottom; ++y) {
+                fillPixels(view_.row(y), box.left, box.right + 1, background);
+            }
         }
     }
-    changed_ |= touched_;
-    touched_ = PixelBox{};
+    changed_.unite(drawn_);
+    drawn_.clear();
+    lastFilled_.swap(filled_);
+    filled_.clear();
+    filledShown_ = 0;
+}
+
+namespace {
+
+using Interval = SpanFill::Run;
+
+// Sorts one row's runs by their left ends and joins those that overlap or
+// touch, in place; returns the end of the joined runs.
+Interval* joinRuns(Interval* first, Interval* last) {
+    if (first == last) {
+        return last;
+    }
+    std::sort(first, last, [](const Interval& a, const Interval& b) { return a.left < b.left; });
+    Interval* out = first;
+    for (Interval* i = first + 1; i != last; ++i) {
+        if (i->left <= out->right + 1) {
+            out->right = std::max(out->right, i->right);
+        } else {
+            *++out = *i;
+        }
+    }
+    return out + 1;
+}
+
+// Calls f(left, right) for every stretch of [a, aEnd) that none of [b, bEnd)
+// covers; both are sorted and joined.
+template <typename F>
+void eachOutside(const Interval* a, const Interval* aEnd, const Interval* b, const Interval* bEnd,
+                 F&& f) {
+    for (; a != aEnd; ++a) {
+        int from = a->left;
+        while (b != bEnd && b->right < from) {
+            ++b;
+        }
+        for (const Interval* c = b; c != bEnd && c->left <= a->right; ++c) {
+            if (c->left > from) {
+                f(from, c->left - 1);
+            }
+            from = std::max(from, c->right + 1);
+        }
+        if (from <= a->right) {
+            f(from, a->right);
+        }
+    }
+}
+
+// Runs ordered by row, stably: row y's are [start[y], start[y + 1]).
+void byRows(const std::vector<RowRun>& runs, int rows, std::vector<int>& start,
+            std::vector<int>& next, std::vector<Interval>& out) {
+    start.assign(static_cast<std::size_t>(rows) + 1, 0);
+    for (const RowRun& r : runs) {
+        ++start[static_cast<std::size_t>(r.y) + 1];
+    }
+    for (std::size_t y = 1; y < start.size(); ++y) {
+        start[y] += start[y - 1];
+    }
+    out.resize(runs.size());
+    next.assign(start.begin(), start.end() - 1);
+    for (const RowRun& r : runs) {
+        out[static_cast<std::size_t>(next[static_cast<std::size_t>(r.y)]++)] = {r.left, r.right};
+    }
+}
+
+}  // namespace
+
+// Pixels the last frame filled and this one did not are still red, unless a
+// segment of this frame has set them since: those red ones are set back to
+// background. Until this is done, only edge-coloured segments and fills
+// bordered by the edge colour are drawn, and to those a left-over red pixel
+// is the same as background, so the picture comes out as if the last
+// frame's fills had been erased at Cls.
+void PixelSurface::settleFills() {
+    if (lastFilled_.empty()) {
+        for (std::size_t k = filledShown_; k < filled_.size(); ++k) {
+            const RowRun& r = filled_[k];
+            changed_.add(PixelBox{r.left, r.y, r.right, r.y});
+        }
+        filledShown_ = filled_.size();
+        return;
+    }
+    lines_.finish(view_);  // so that no pixel this frame sets is still to come
+    const int rows = view_.height;
+    byRows(lastFilled_, rows, lastStart_, next_, lastRuns_);
+    byRows(filled_, rows, start_, next_, runs_);
+    const std::uint32_t red = pixelOf(kFillColor);
+    const std::uint32_t background = pixelOf(kBackgroundColor);
+    for (int y = 0; y < rows; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        Interval* oldFirst = lastRuns_.data() + lastStart_[row];
+        Interval* oldEnd = joinRuns(oldFirst, lastRuns_.data() + lastStart_[row + 1]);
+        Interval* newFirst = runs_.data() + start_[row];
+        Interval* newEnd = joinRuns(newFirst, runs_.data() + start_[row + 1]);
+        std::uint32_t* const pixels = view_.row(y);
+        eachOutside(oldFirst, oldEnd, newFirst, newEnd, [&](int left, int right) {
+            for (int x = left; x <= right; ++x) {
+                if (pixels[x] == red) {
+                    pixels[x] = background;
+                }
+            }
+            changed_.add(PixelBox{left, y, right, y});
+        });
+        eachOutside(newFirst, newEnd, oldFirst, oldEnd,
+                    [&](int left, int right) { changed_.add(PixelBox{left, y, right, y}); });
+    }
+    lastFilled_.clear();
+    filledShown_ = filled_.size();
 }
 
 // Twips become pixel space by one division per axis (in double, so no finite
@@ -203,9 +346,12 @@ void PixelSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t col
     // A clipped end that rounded just outside comes back to the border pixel.
     const int px0 = clampToPicture(x0, w), py0 = clampToPicture(y0, h);
     const int px1 = clampToPicture(x1, w), py1 = clampToPicture(y1, h);
-    // Every pixel of a segment lies in the box of its two ends.
-    touch(PixelBox{std::min(px0, px1), std::min(py0, py1), std::max(px0, px1), std::max(py0, py1)});
-    lines_.draw(view_, px0, py0, px1, py1, pixelOf(color));
+    const std::uint32_t pixel = pixelOf(color);
+    if (pixel != pixelOf(kEdgeColor)) {
+        settleFills();  // a red left over would now differ from what this sets
+    }
+    drawn_.addSegment(px0, py0, px1, py1);
+    lines_.draw(view_, px0, py0, px1, py1, pixel);
 }
 
 // Iterative span fill, four-connected: a closed outline of Line segments
@@ -217,10 +363,14 @@ void PixelSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t border
     }
     lines_.finish(view_);
     const std::uint32_t border = pixelOf(borderColor);
+    if (border != pixelOf(kEdgeColor)) {
+        settleFills();  // to this border a red left over is not background
+    }
     if (view_.row(y)[x] == border) {
         return;
     }
-    touch(fill_.fill(view_, x, y, border, pixelOf(kFillColor)));
+    fill_.fill(view_, x, y, border, pixelOf(kFillColor));
+    filled_.insert(filled_.end(), fill_.runs().begin(), fill_.runs().end());
 }
 
 // Drawn at once, after the segments held back, so that what was drawn first
@@ -235,8 +385,13 @@ void PixelSurface::Span(int y, int x0, int x1, std::int32_t color) {
         return;
     }
     lines_.finish(view_);
-    touch(PixelBox{x0, y, x1, y});
-    fillPixels(view_.row(y), x0, x1 + 1, pixelOf(color));
+    const std::uint32_t pixel = pixelOf(color);
+    if (pixel != pixelOf(kEdgeColor)) {
+        settleFills();  // as for a segment of that colour
+    }
+    drawn_.add(PixelBox{x0, y, x1, y});
+    segmentsAreAll_ = false;
+    fillPixels(view_.row(y), x0, x1 + 1, pixel);
 }
 
 }  // namespace zentrel

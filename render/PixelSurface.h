@@ -3,15 +3,22 @@
 // clips, LinePixels and SpanFill set pixels. It owns no pixels: whoever owns
 // them (the window's QImage, a page's canvas buffer) hands it a view.
 //
-// The surface keeps the box of the pixels drawing has touched since the last
-// clear; every pixel outside it is background, so Cls clears only that box.
-// It also keeps the box of what changed since the picture was last shown.
+// The surface keeps where drawing has set pixels since the last clear, as
+// bands of rows (the segments) and the flood fills' own runs; every pixel
+// outside them is background, so Cls erases only those. A frame's fill
+// mostly covers the last frame's, so the last frame's fill runs are not
+// erased at Cls but after the frame: only the parts the new fills left out
+// are set back to background, and the pixels both fills cover are never
+// touched twice. The surface also keeps the region of what changed since the
+// picture was last shown.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "DrawingSurface.h"
 #include "LinePixels.h"
+#include "PixelRegion.h"
 #include "PixelView.h"
 #include "SpanFill.h"
 
@@ -34,11 +41,12 @@ class PixelSurface : public DrawingSurface {
     void resize(const PixelView& next);
     void setTwipsPerPixel(float x, float y);
 
-    // The box outside which every pixel is background.
-    PixelBox touched() const { return touched_; }
-    // The box of every pixel that may have changed since the last call: what
-    // was cleared and what was drawn. A resize counts as the whole picture.
-    PixelBox takeChanged();
+    // The region outside which every pixel is background.
+    PixelRegion touched() const;
+    // The region of every pixel that may have changed since the last call:
+    // what was cleared and what was drawn. A resize counts as the whole
+    // picture. Whatever is held back is drawn first.
+    PixelRegion takeChanged();
     // Before the pixels are drawn on by other means: whatever is held back is
     // drawn now, and the whole picture counts as touched.
     void touchAll();
@@ -58,11 +66,20 @@ class PixelSurface : public DrawingSurface {
 
   private:
     void clearAll();
-    void touch(const PixelBox& box) { touched_ |= box; }
+    // Sets back to background what the last frame's fill left that this
+    // frame's fills did not cover, and counts the fills' changes.
+    void settleFills();
+    void clipRuns(std::vector<RowRun>& runs) const;
 
     PixelView view_;
-    PixelBox touched_;
-    PixelBox changed_;  // cleared or resized since takeChanged, less touched_
+    PixelRegion drawn_;               // segments and other painting since the last clear
+    std::vector<RowRun> filled_;      // fill runs since the last clear
+    std::vector<RowRun> lastFilled_;  // the fill runs before it, not yet erased
+    std::size_t filledShown_ = 0;     // how many of filled_ changed_ holds
+    PixelRegion changed_;  // since takeChanged, besides drawn_ and unsettled fills
+    // Scratch of settleFills: each fill's runs ordered by row.
+    std::vector<int> lastStart_, start_, next_;
+    std::vector<SpanFill::Run> lastRuns_, runs_;
     LinePixels lines_;
     SpanFill fill_;
     float twipsPerPixelX_;

@@ -160,6 +160,7 @@ SpanFill::Run SpanFill::paintRun(const PixelView& view, int y, int x) {
                   findBorder(row, x, view.width, border_) - 1};
     fillPixels(row, run.left, run.right + 1, color_);
     painted_ |= PixelBox{run.left, y, run.right, y};
+    runs_.push_back({y, run.left, run.right});
 
     std::vector<Run>& runs = paintedRuns_[y];
     if (rowGeneration_[y] != generation_) {
@@ -212,6 +213,7 @@ PixelBox SpanFill::fill(const PixelView& view, int x, int y, std::uint32_t borde
     border_ = border;
     color_ = color;
     painted_ = PixelBox{};
+    runs_.clear();
     start(view.height);
     const Run seed = paintRun(view, y, x);
     pending_.clear();

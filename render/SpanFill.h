@@ -15,11 +15,20 @@ namespace zentrel {
 // is not vectorized at -O2).
 void fillPixels(std::uint32_t* row, std::ptrdiff_t from, std::ptrdiff_t end, std::uint32_t color);
 
+// Columns [left, right] of row y.
+struct RowRun {
+    int y;
+    int left;
+    int right;
+};
+
 class SpanFill {
   public:
     // The seed must be a pixel of the view that is not of the border colour.
     // Returns the box of the pixels painted.
     PixelBox fill(const PixelView& view, int x, int y, std::uint32_t border, std::uint32_t color);
+    // The runs the last fill painted, none overlapping another, in no order.
+    const std::vector<RowRun>& runs() const { return runs_; }
 
     struct Run {
         int left;
@@ -50,6 +59,7 @@ class SpanFill {
     std::vector<std::uint16_t> rowGeneration_;
     std::uint16_t generation_ = 0;
     std::vector<Span> pending_;
+    std::vector<RowRun> runs_;
 };
 
 }  // namespace zentrel

@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Scene.h"
 
@@ -97,10 +99,14 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-// The changed box is in picture pixels; update() takes logical pixels, so a
-// fractional pixel ratio rounds the box outward to whole logical pixels.
+// The changed region is in picture pixels; update() takes logical pixels, so
+// at a fractional pixel ratio each box is rounded outward to whole logical
+// pixels. Qt paints and copies to the screen only the region's rectangles;
+// past a few hundred of them its own bookkeeping costs more than the pixels
+// that fewer, larger ones would copy as well.
 void PictureBox::showChanges() {
-    const QRect changed = surface_.takeChanged();
+    constexpr std::size_t kMostBoxes = 256;
+    const PixelRegion changed = surface_.takeChanged();
     const double ratio = devicePixelRatioF();
     if (wholeNext_ || ratio != shownRatio_) {
         wholeNext_ = false;
@@ -108,10 +114,28 @@ void PictureBox::showChanges() {
         update();
         return;
     }
-    if (!changed.isEmpty()) {
-        const QRectF exact = exactInWindow();
-        update(logicalBox(changed, ratio, devicePixels(exact).topLeft() - exact.topLeft()));
+    const std::vector<PixelBox> boxes = changed.boxes(kMostBoxes);
+    if (boxes.empty()) {
+        return;
     }
+    const QRectF exact = exactInWindow();
+    const QPointF shift = devicePixels(exact).topLeft() - exact.topLeft();
+    std::vector<QRect> rects;
+    rects.reserve(boxes.size());
+    for (const PixelBox& box : boxes) {
+        rects.push_back(logicalBox(ImageSurface::rectOf(box), ratio, shift));
+    }
+    QRegion region;
+    if (ratio == 1 && shift.isNull()) {
+        // The boxes as they are: banded, sorted, none overlapping or abutting.
+        region.setRects(rects.data(), static_cast<int>(rects.size()));
+    } else {
+        // Rounded outward, neighbouring bands' rectangles overlap.
+        for (const QRect& r : rects) {
+            region += r;
+        }
+    }
+    update(region);
 }
 
 // Division rounding can only widen the box by a pixel, never narrow it; a
@@ -140,14 +164,17 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
     const QRect area = devicePixels(toDevice.mapRect(QRectF(rect())));
-    const QRect exposed = devicePixels(toDevice.mapRect(QRectF(event->rect())));
     painter.setWorldTransform(toDevice.inverted());
     const QImage& picture = surface_.image();
-    const QRect shown = exposed & QRect(area.topLeft(), picture.size());
-    painter.drawImage(shown.topLeft(), picture, shown.translated(-area.topLeft()));
-    const QRegion uncovered = QRegion(exposed & area) - QRegion(shown);
-    for (const QRect& r : uncovered) {
-        painter.fillRect(r, QColor::fromRgb(ImageSurface::background()));
+    const QRect covered(area.topLeft(), picture.size());
+    for (const QRect& r : event->region()) {
+        const QRect exposed = devicePixels(toDevice.mapRect(QRectF(r)));
+        const QRect shown = exposed & covered;
+        painter.drawImage(shown.topLeft(), picture, shown.translated(-area.topLeft()));
+        const QRegion uncovered = QRegion(exposed & area) - QRegion(shown);
+        for (const QRect& u : uncovered) {
+            painter.fillRect(u, QColor::fromRgb(ImageSurface::background()));
+        }
     }
 }
 

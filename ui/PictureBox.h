@@ -45,9 +45,9 @@ class PictureBox : public QWidget {
     // picture) empty.
     void Move(float Left, float Top, float Width, float Height);
 
-    // After a frame: repaints the part of the area whose pixels the frame
-    // may have changed (what the last frame drew and this one drew), or the
-    // whole area where nothing smaller is known to be enough.
+    // After a frame: repaints the rectangles of the area whose pixels the
+    // frame may have changed (what it erased and what it drew), or the whole
+    // area where nothing smaller is known to be enough.
     void showChanges();
     // A box of picture pixels as the smallest box of whole logical pixels
     // that holds it at the given pixel ratio, for a picture whose first pixel

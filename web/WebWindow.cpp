@@ -260,13 +260,17 @@ std::uintptr_t WebWindow::pixels() const {
     return reinterpret_cast<std::uintptr_t>(view_.pixels);
 }
 
+// Each put costs the browser a fixed amount besides its pixels, so a few
+// dozen boxes are cheaper than more, smaller ones.
 std::string WebWindow::takeChanged() {
-    const PixelBox b = surface_.takeChanged();
-    if (b.isEmpty()) {
-        return "[0,0,0,0]";
+    constexpr std::size_t kMostBoxes = 24;
+    std::string out = "[";
+    for (const PixelBox& b : surface_.takeChanged().boxes(kMostBoxes)) {
+        out += out.size() > 1 ? "," : "";
+        out += box(static_cast<float>(b.left), static_cast<float>(b.top),
+                   static_cast<float>(b.right - b.left + 1), static_cast<float>(b.bottom - b.top + 1));
     }
-    return box(static_cast<float>(b.left), static_cast<float>(b.top),
-               static_cast<float>(b.right - b.left + 1), static_cast<float>(b.bottom - b.top + 1));
+    return out + "]";
 }
 
 int WebWindow::tickDelay() const {

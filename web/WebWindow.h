@@ -60,7 +60,7 @@ class WebWindow : public WindowFront {
     std::string facesBox() const;
 
     // The picture: its pixels' address in the module's memory, its size, and
-    // the box changed since the last call as [x, y, width, height].
+    // what changed since the last call as a list of [x, y, width, height].
     std::uintptr_t pixels() const;
     int pictureWidth() const { return view_.width; }
     int pictureHeight() const { return view_.height; }

@@ -456,11 +456,11 @@ function pixelsNow() {
     return image;
 }
 
-// Only the box that changed since the last showing reaches the canvas.
+// Only the boxes that changed since the last showing reach the canvas.
 function showPicture() {
-    const [x, y, w, h] = reply(win.takeChanged());
+    const boxes = reply(win.takeChanged());
     const pixels = pixelsNow();
-    if (pixels && w > 0 && h > 0) {
+    for (const [x, y, w, h] of pixels ? boxes : []) {
         context.putImageData(pixels, 0, 0, x, y, w, h);
     }
 }

@@ -451,10 +451,10 @@ TEST(PixelSurface, ResizeKeepsThePictureAtTopLeftWithRowsLongerThanThePicture) {
     s.Line(2, 0, 2, 1, kFillColor);  // steep, so possibly held back until the resize
     s.resize(5, 3);
     EXPECT_EQ(pictureOf(s), (Picture{"BBR..", "R.R..", "....."}));
-    EXPECT_EQ(s.takeChanged(), (PixelBox{0, 0, 4, 2}));
+    EXPECT_EQ(s.takeChanged().boxes(), (std::vector<PixelBox>{{0, 0, 4, 2}}));
     s.resize(2, 1);
     EXPECT_EQ(pictureOf(s), (Picture{"BB"}));
-    EXPECT_EQ(s.touched(), (PixelBox{0, 0, 1, 0}));
+    EXPECT_EQ(s.touched().boxes(), (std::vector<PixelBox>{{0, 0, 1, 0}}));
     s.resize(0, 4);
     EXPECT_TRUE(s.view().isEmpty());
     EXPECT_TRUE(s.touched().isEmpty());

@@ -43,23 +43,39 @@ const QRgb* row(const QImage& image, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
-// Pixels that differ between two pictures of one size and lie outside box.
-int changedOutside(const QImage& before, const QImage& after, const QRect& box) {
+// Which pixels of a picture of this size a region holds, row by row.
+std::vector<bool> maskOf(const PixelRegion& region, QSize size) {
+    std::vector<bool> mask(static_cast<std::size_t>(size.width() * size.height()), false);
+    for (const PixelBox& b : region.boxes()) {
+        for (int y = b.top; y <= b.bottom; ++y) {
+            for (int x = b.left; x <= b.right; ++x) {
+                mask[static_cast<std::size_t>(y * size.width() + x)] = true;
+            }
+        }
+    }
+    return mask;
+}
+
+// Pixels that differ between two pictures of one size and lie outside the region.
+int changedOutside(const QImage& before, const QImage& after, const PixelRegion& region) {
+    const std::vector<bool> inside = maskOf(region, after.size());
     int count = 0;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
-            count += !box.contains(x, y) && row(before, y)[x] != row(after, y)[x];
+            count += !inside[static_cast<std::size_t>(y * after.width() + x)] &&
+                     row(before, y)[x] != row(after, y)[x];
         }
     }
     return count;
 }
 
 int backgroundMissingOutside(const ImageSurface& s) {
+    const std::vector<bool> inside = maskOf(s.touched(), s.image().size());
     int count = 0;
-    const QRect box = s.touched();
     for (int y = 0; y < s.heightPx(); ++y) {
         for (int x = 0; x < s.widthPx(); ++x) {
-            count += !box.contains(x, y) && row(s.image(), y)[x] != ImageSurface::background();
+            count += !inside[static_cast<std::size_t>(y * s.widthPx() + x)] &&
+                     row(s.image(), y)[x] != ImageSurface::background();
         }
     }
     return count;
@@ -116,13 +132,11 @@ TEST(TrackedClear, GivesThePicturesOfAWholeClearFrameAfterFrame) {
             Frame(sceneTracked, marks, tracked).PipeLine();
             ++frames;
             ASSERT_TRUE(samePixels(tracked.image(), whole.image())) << "frame " << frames;
-            const QRect changed = tracked.takeChanged();
+            const PixelRegion changed = tracked.takeChanged();
             if (before.size() == tracked.image().size()) {
-                ASSERT_EQ(changedOutside(before, tracked.image(), changed), 0)
-                    << "frame " << frames << ", changed box " << changed.x() << "," << changed.y()
-                    << " " << changed.width() << "x" << changed.height();
+                ASSERT_EQ(changedOutside(before, tracked.image(), changed), 0) << "frame " << frames;
             } else {
-                ASSERT_EQ(changed, tracked.image().rect()) << "a resize changes everything";
+                ASSERT_TRUE(changed.isAll()) << "a resize changes everything";
             }
             ASSERT_EQ(backgroundMissingOutside(tracked), 0) << "frame " << frames;
         }
@@ -130,20 +144,20 @@ TEST(TrackedClear, GivesThePicturesOfAWholeClearFrameAfterFrame) {
     EXPECT_GE(frames, 2000);
 }
 
-// The box follows a resize: the kept part is still cleared, and the new area
-// was background already.
+// The region follows a resize: the kept part is still cleared, and the new
+// area was background already.
 TEST(TrackedClear, FollowsAResizeAndPaintingThroughThePaintDevice) {
     ImageSurface s(8, 4, 1, 1);
     s.Line(1, 1, 6, 3, kEdgeColor);
     s.EndFrame();
-    EXPECT_EQ(s.touched(), QRect(QPoint(1, 1), QPoint(6, 3)));
+    EXPECT_EQ(s.touched().boxes(), (std::vector<PixelBox>{{1, 0, 6, 3}}));
     s.resize(4, 6);
-    EXPECT_EQ(s.touched(), QRect(QPoint(1, 1), QPoint(3, 3)));
+    EXPECT_EQ(s.touched().boxes(), (std::vector<PixelBox>{{1, 0, 3, 5}}));
     s.Cls();
     EXPECT_EQ(pictureOf(s), (Picture(6, "....")));
     EXPECT_TRUE(s.touched().isEmpty());
     s.paintDevice();
-    EXPECT_EQ(s.touched(), QRect(0, 0, 4, 6));
+    EXPECT_TRUE(s.touched().isAll());
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+#include "PixelRegion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zentrel {
+
+namespace {
+
+// At the finest grain, intervals a cache line apart or nearer are one: the
+// pixels between cost no more to clear or copy than the lines they share.
+constexpr int kFinestGap = 16;
+// A band holding this many intervals is joined to at most half as many, with
+// wider gaps where needed: a region added to frame after frame, never taken,
+// stays the same size.
+constexpr std::size_t kMostPerBand = 64;
+
+template <typename Interval>
+void join(std::vector<Interval>& intervals, int gap) {
+    std::sort(intervals.begin(), intervals.end(),
+              [](const Interval& a, const Interval& b) { return a.left < b.left; });
+    std::size_t out = 0;
+    for (std::size_t k = 1; k < intervals.size(); ++k) {
+        if (intervals[k].left <= intervals[out].right + 1 + gap) {
+            intervals[out].right = std::max(intervals[out].right, intervals[k].right);
+        } else {
+            intervals[++out] = intervals[k];
+        }
+    }
+    intervals.resize(out + 1);
+}
+
+}  // namespace
+
+PixelRegion::PixelRegion(int width, int height) {
+    resize(width, height);
+}
+
+bool PixelRegion::isEmpty() const {
+    if (all_) {
+        return width_ <= 0 || height_ <= 0;
+    }
+    return std::all_of(bands_.begin(), bands_.end(), [](const auto& b) { return b.empty(); });
+}
+
+void PixelRegion::resize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    bands_.resize(static_cast<std::size_t>((height_ + kBandRows - 1) / kBandRows));
+    for (std::vector<Interval>& band : bands_) {
+        std::erase_if(band, [this](const Interval& i) { return i.left >= width_; });
+        for (Interval& i : band) {
+            i.right = std::min(i.right, width_ - 1);
+        }
+    }
+}
+
+void PixelRegion::clear() {
+    all_ = false;
+    for (std::vector<Interval>& band : bands_) {
+        band.clear();
+    }
+}
+
+void PixelRegion::addAll() {
+    clear();
+    all_ = true;
+}
+
+void PixelRegion::addToBand(int band, int left, int right) {
+    std::vector<Interval>& intervals = bands_[static_cast<std::size_t>(band)];
+    // A segment's next band usually continues the interval just added, and
+    // a fan's next segment in a band lies beside the one before.
+    if (!intervals.empty()) {
+        Interval& last = intervals.back();
+        if (left <= last.right + 1 + kFinestGap && right >= last.left - 1 - kFinestGap) {
+            last.left = std::min(last.left, left);
+            last.right = std::max(last.right, right);
+            return;
+        }
+    }
+    intervals.push_back({left, right});
+    compact(intervals);
+}
+
+void PixelRegion::compact(std::vector<Interval>& intervals) {
+    if (intervals.size() < kMostPerBand) {
+        return;
+    }
+    for (int gap = kFinestGap; intervals.size() > kMostPerBand / 2; gap *= 2) {
+        join(intervals, gap);
+    }
+}
+
+void PixelRegion::add(const PixelBox& box) {
+    if (all_ || box.isEmpty()) {
+        return;
+    }
+    const PixelBox in = box & PixelBox{0, 0, width_ - 1, height_ - 1};
+    if (in.isEmpty()) {
+        return;
+    }
+    for (int band = in.top / kBandRows; band <= in.bottom / kBandRows; ++band) {
+        addToBand(band, in.left, in.right);
+    }
+}
+
+// The rasterizer sets, in each row, pixels within half a pixel of where the
+// exact line crosses that row's middle, or (for a shallow segment) the pixels
+// whose exact line lies within half a pixel of the row. Either way a band's
+// pixels lie where the exact line runs from half a row above the band to half
+// a row below it; one pixel more on each side absorbs rounding.
+void PixelRegion::addSegment(int x0, int y0, int x1, int y1) {
+    if (all_) {
+        return;
+    }
+    if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    const int lowX = std::min(x0, x1);
+    const int highX = std::max(x0, x1);
+    if (y0 == y1) {
+        add(PixelBox{lowX, y0, highX, y0});
+        return;
+    }
+    // Pixel columns are never below zero, so truncation is at most one
+    // above the floor, and two pixels of margin hold the one asked for.
+    const double perRow = double(x1 - x0) / double(y1 - y0);
+    double upper = x0 - 0.5 * perRow;  // where the exact line is half a row above y0
+    for (int band = y0 / kBandRows; band <= y1 / kBandRows; ++band) {
+        const int bottom = std::min(y1, band * kBandRows + kBandRows - 1);
+        const double lower = x0 + (bottom + 0.5 - y0) * perRow;
+        const double low = std::min(upper, lower);
+        const double high = std::max(upper, lower);
+        addToBand(band, std::max(lowX, static_cast<int>(low) - 2),
+                  std::min(highX, static_cast<int>(high) + 2));
+        upper = lower;
+    }
+}
+
+void PixelRegion::unite(const PixelRegion& other) {
+    if (all_) {
+        return;
+    }
+    if (other.all_) {
+        addAll();
+        return;
+    }
+    const std::size_t bands = std::min(bands_.size(), other.bands_.size());
+    for (std::size_t b = 0; b < bands; ++b) {
+        for (const Interval& i : other.bands_[b]) {
+            if (i.left < width_) {
+                bands_[b].push_back({i.left, std::min(i.right, width_ - 1)});
+                compact(bands_[b]);
+            }
+        }
+    }
+}
+
+std::vector<PixelBox> PixelRegion::boxesAt(int bandsPerBox, int gap) const {
+    std::vector<PixelBox> out;
+    if (width_ <= 0 || height_ <= 0) {
+        return out;
+    }
+    const int rows = kBandRows * bandsPerBox;
+    if (all_) {
+        for (int top = 0; top < height_; top += rows) {
+            out.push_back({0, top, width_ - 1, std::min(height_, top + rows) - 1});
+        }
+        return out;
+    }
+    std::vector<Interval> group;
+    const auto bands = static_cast<int>(bands_.size());
+    for (int first = 0; first < bands; first += bandsPerBox) {
+        group.clear();
+        for (int b = first; b < std::min(bands, first + bandsPerBox); ++b) {
+            group.insert(group.end(), bands_[static_cast<std::size_t>(b)].begin(),
+                         bands_[static_cast<std::size_t>(b)].end());
+        }
+        if (group.empty()) {
+            continue;
+        }
+        std::sort(group.begin(), group.end(),
+                  [](const Interval& a, const Interval& b) { return a.left < b.left; });
+        const int top = first * kBandRows;
+        const int bottom = std::min(height_, top + rows) - 1;
+        Interval run = group.front();
+        for (const Interval& i : group) {
+            if (i.left <= run.right + 1 + gap) {
+                run.right = std::max(run.right, i.right);
+            } else {
+                out.push_back({run.left, top, run.right, bottom});
+                run = i;
+            }
+        }
+        out.push_back({run.left, top, run.right, bottom});
+    }
+    return out;
+}
+
+std::vector<PixelBox> PixelRegion::boxes(std::size_t most) const {
+    int bandsPerBox = 1;
+    int gap = kFinestGap;
+    std::vector<PixelBox> out = boxesAt(bandsPerBox, gap);
+    while (out.size() > std::max<std::size_t>(most, 1)) {
+        bandsPerBox *= 2;
+        gap *= 2;
+        out = boxesAt(bandsPerBox, gap);
+    }
+    return out;
+}
+
+bool PixelRegion::contains(int x, int y) const {
+    for (const PixelBox& box : boxes()) {
+        if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace zentrel
