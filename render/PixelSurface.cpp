@@ -134,7 +134,8 @@ void PixelSurface::resize(const PixelView& next) {
 }
 
 void PixelSurface::clipRuns(std::vector<RowRun>& runs) const {
-    std::erase_if(runs, [this](const RowRun& r) { return r.y >= view_.height || r.left >= view_.width; });
+    std::erase_if(runs,
+                  [this](const RowRun& r) { return r.y >= view_.height || r.left >= view_.width; });
     for (RowRun& r : runs) {
         r.right = std::min(r.right, view_.width - 1);
     }
@@ -311,8 +312,9 @@ void PixelSurface::settleFills() {
             }
             changed_.add(PixelBox{left, y, right, y});
         });
-        eachOutside(newFirst, newEnd, oldFirst, oldEnd,
-                    [&](int left, int right) { changed_.add(PixelBox{left, y, right, y}); });
+        eachOutside(newFirst, newEnd, oldFirst, oldEnd, [&](int left, int right) {
+            changed_.add(PixelBox{left, y, right, y});
+        });
     }
     lastFilled_.clear();
     filledShown_ = filled_.size();

@@ -20,6 +20,7 @@
 #include "QtSettingsStore.h"
 #include "Translatable.h"
 #include "Twips.h"
+#include "WindowEdges.h"
 #include "WindowLayout.h"
 
 namespace zentrel {
@@ -65,6 +66,7 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
     setWindowTitle(tr("3D Cube Rotation"));
     setWindowIcon(programIcon());
     setCentralWidget(clientArea_);
+    new WindowEdges(this);
 
     PictureBox1->setObjectName(QStringLiteral("PictureBox1"));
     PictureBox1->Move(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);

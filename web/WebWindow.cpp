@@ -267,8 +267,9 @@ std::string WebWindow::takeChanged() {
     std::string out = "[";
     for (const PixelBox& b : surface_.takeChanged().boxes(kMostBoxes)) {
         out += out.size() > 1 ? "," : "";
-        out += box(static_cast<float>(b.left), static_cast<float>(b.top),
-                   static_cast<float>(b.right - b.left + 1), static_cast<float>(b.bottom - b.top + 1));
+        out +=
+            box(static_cast<float>(b.left), static_cast<float>(b.top),
+                static_cast<float>(b.right - b.left + 1), static_cast<float>(b.bottom - b.top + 1));
     }
     return out + "]";
 }

@@ -134,7 +134,8 @@ TEST(TrackedClear, GivesThePicturesOfAWholeClearFrameAfterFrame) {
             ASSERT_TRUE(samePixels(tracked.image(), whole.image())) << "frame " << frames;
             const PixelRegion changed = tracked.takeChanged();
             if (before.size() == tracked.image().size()) {
-                ASSERT_EQ(changedOutside(before, tracked.image(), changed), 0) << "frame " << frames;
+                ASSERT_EQ(changedOutside(before, tracked.image(), changed), 0)
+                    << "frame " << frames;
             } else {
                 ASSERT_TRUE(changed.isAll()) << "a resize changes everything";
             }

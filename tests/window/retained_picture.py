@@ -9,7 +9,7 @@ import os
 import re
 import subprocess
 
-from harness import Desktop, Picture, Program, check, main
+from harness import BLUE, RED, Desktop, Picture, Program, check, main
 
 STEPS_PER_BURST = 25
 
@@ -59,8 +59,9 @@ def device_edge(logical, ratio):
 
 def compare(desktop, probe, what):
     """Stops the animation, lets the last repaint land, and compares the screen with the
-    picture: the drawing area's pixels on the screen are the picture's, and the pixels just
-    around it are the window's own, none left over from an earlier, larger picture."""
+    picture: the drawing area's pixels on the screen are the picture's, the pixels just
+    around it are the window's own, and no other pixel of the window is left over from an
+    earlier, larger picture."""
     probe.ask("trigger mnuStop")
     probe.ask("wait 300")
     path = os.path.join(desktop.tmp, "retained.ppm")
@@ -88,6 +89,15 @@ def compare(desktop, probe, what):
     if wrong:
         around.save_png(look)
         check(False, f"{what}: {wrong} pixels just around the {w} x {h} picture are not the window's colour {own} (shown: {look})")
+    # Nowhere else in the window a pixel of the cube's colours: not in the window's last device
+    # column or row either, which at a fractional ratio lie past its last whole logical pixel.
+    _, _, client_w, client_h = desktop.client_geometry(probe.program.window)
+    client = desktop.screenshot((window_x, window_y, window_x + client_w, window_y + client_h))
+    for colour in (BLUE, RED):
+        stray = client.find(colour)[0] - client.find(colour, (left, top, left + w, top + h))[0]
+        if stray:
+            client.save_png(look)
+            check(False, f"{what}: {stray} pixels of {colour} in the window outside its {w} x {h} picture (shown: {look})")
     print(f"{what}: the {w} x {h} area on the screen is its picture, the pixels around it the window's")
     probe.ask("trigger mnuStart")
 

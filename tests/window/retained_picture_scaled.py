@@ -9,8 +9,9 @@ from retained_picture import STEPS_PER_BURST, Probe, compare
 
 RATIOS = ("1.25", "1.5", "1.75")
 # Client sizes in device pixels, each asked for a second after the one before. Shrinking
-# from 1000 x 900 to 720 x 880 left a stale last row at 1.75; the others put the area's
-# edges at every quarter of a device pixel at one ratio or another.
+# from 1000 x 900 to 720 x 880 left a stale last row at 1.75, and the window's last device
+# column (past its last whole logical pixel, 720 / 1.75 = 411.4) kept the cube's pixels;
+# the others put the area's edges at every quarter of a device pixel at one ratio or another.
 SIZES = ((1000, 900), (720, 880), (903, 757), (641, 613), (777, 1001), (700, 650))
 
 
