@@ -17,6 +17,9 @@ constexpr std::size_t kMostPerBand = 64;
 
 template <typename Interval>
 void join(std::vector<Interval>& intervals, int gap) {
+    if (intervals.empty()) {
+        return;
+    }
     std::sort(intervals.begin(), intervals.end(),
               [](const Interval& a, const Interval& b) { return a.left < b.left; });
     std::size_t out = 0;
@@ -158,55 +161,72 @@ void PixelRegion::unite(const PixelRegion& other) {
     }
 }
 
-std::vector<PixelBox> PixelRegion::boxesAt(int bandsPerBox, int gap) const {
+namespace {
+
+// Boxes of `rows` rows from boxes of finer bands (sorted band by band, then
+// by left end): each band's and the next ones' boxes side by side are sorted
+// together and merged where nearer than gap.
+std::vector<PixelBox> joinBands(const std::vector<PixelBox>& finer, int rows, int gap, int height) {
+    std::vector<PixelBox> out;
+    std::vector<PixelBox> group;
+    for (std::size_t k = 0; k < finer.size();) {
+        const int top = finer[k].top / rows * rows;
+        group.clear();
+        for (; k < finer.size() && finer[k].top < top + rows; ++k) {
+            group.push_back(finer[k]);
+        }
+        std::sort(group.begin(), group.end(),
+                  [](const PixelBox& a, const PixelBox& b) { return a.left < b.left; });
+        const int bottom = std::min(height, top + rows) - 1;
+        PixelBox run{group.front().left, top, group.front().right, bottom};
+        for (const PixelBox& b : group) {
+            if (b.left <= run.right + 1 + gap) {
+                run.right = std::max(run.right, b.right);
+            } else {
+                out.push_back(run);
+                run = PixelBox{b.left, top, b.right, bottom};
+            }
+        }
+        out.push_back(run);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<PixelBox> PixelRegion::finestBoxes() const {
     std::vector<PixelBox> out;
     if (width_ <= 0 || height_ <= 0) {
         return out;
     }
-    const int rows = kBandRows * bandsPerBox;
     if (all_) {
-        for (int top = 0; top < height_; top += rows) {
-            out.push_back({0, top, width_ - 1, std::min(height_, top + rows) - 1});
+        for (int top = 0; top < height_; top += kBandRows) {
+            out.push_back({0, top, width_ - 1, std::min(height_, top + kBandRows) - 1});
         }
         return out;
     }
-    std::vector<Interval> group;
-    const auto bands = static_cast<int>(bands_.size());
-    for (int first = 0; first < bands; first += bandsPerBox) {
-        group.clear();
-        for (int b = first; b < std::min(bands, first + bandsPerBox); ++b) {
-            group.insert(group.end(), bands_[static_cast<std::size_t>(b)].begin(),
-                         bands_[static_cast<std::size_t>(b)].end());
-        }
-        if (group.empty()) {
+    std::vector<Interval> band;
+    for (std::size_t b = 0; b < bands_.size(); ++b) {
+        if (bands_[b].empty()) {
             continue;
         }
-        std::sort(group.begin(), group.end(),
-                  [](const Interval& a, const Interval& b) { return a.left < b.left; });
-        const int top = first * kBandRows;
-        const int bottom = std::min(height_, top + rows) - 1;
-        Interval run = group.front();
-        for (const Interval& i : group) {
-            if (i.left <= run.right + 1 + gap) {
-                run.right = std::max(run.right, i.right);
-            } else {
-                out.push_back({run.left, top, run.right, bottom});
-                run = i;
-            }
+        band = bands_[b];
+        join(band, kFinestGap);
+        const int top = static_cast<int>(b) * kBandRows;
+        const int bottom = std::min(height_, top + kBandRows) - 1;
+        for (const Interval& i : band) {
+            out.push_back({i.left, top, i.right, bottom});
         }
-        out.push_back({run.left, top, run.right, bottom});
     }
     return out;
 }
 
 std::vector<PixelBox> PixelRegion::boxes(std::size_t most) const {
-    int bandsPerBox = 1;
-    int gap = kFinestGap;
-    std::vector<PixelBox> out = boxesAt(bandsPerBox, gap);
-    while (out.size() > std::max<std::size_t>(most, 1)) {
-        bandsPerBox *= 2;
-        gap *= 2;
-        out = boxesAt(bandsPerBox, gap);
+    std::vector<PixelBox> out = finestBoxes();
+    int rows = kBandRows;
+    for (int gap = 2 * kFinestGap; out.size() > std::max<std::size_t>(most, 1); gap *= 2) {
+        rows *= 2;
+        out = joinBands(out, rows, gap, height_);
     }
     return out;
 }

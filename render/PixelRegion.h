@@ -54,8 +54,7 @@ class PixelRegion {
     };
     void addToBand(int band, int left, int right);
     static void compact(std::vector<Interval>& intervals);
-    // Bands of `bandsPerBox` bands joined, intervals nearer than gap merged.
-    std::vector<PixelBox> boxesAt(int bandsPerBox, int gap) const;
+    std::vector<PixelBox> finestBoxes() const;
 
     int width_ = 0;
     int height_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace zentrel {
@@ -127,6 +128,7 @@ void PixelSurface::resize(const PixelView& next) {
     // The kept part outside the region is background, and so is the new area.
     const PixelBox all = boxOf(view_);
     drawn_.resize(all.right + 1, all.bottom + 1);
+    segmentsAreAll_ = false;  // some may now reach past the picture
     clipRuns(filled_);
     changed_.resize(all.right + 1, all.bottom + 1);
     changed_.addAll();
@@ -169,6 +171,7 @@ void PixelSurface::touchAll() {
     lines_.finish(view_);
     settleFills();
     drawn_.addAll();
+    segmentsAreAll_ = false;
     changed_.addAll();
 }
 
@@ -199,18 +202,41 @@ void PixelSurface::Cls() {
         clearAll();
         filled_.clear();
     } else {
-        const std::uint32_t background = pixelOf(kBackgroundColor);
-        for (const PixelBox& box : drawn_.boxes()) {
-            for (int y = box.top; y <= box.bottom; ++y) {
-                fillPixels(view_.row(y), box.left, box.right + 1, background);
-            }
-        }
+        eraseDrawn();
     }
     changed_.unite(drawn_);
     drawn_.clear();
+    segments_.clear();
+    segmentPixels_ = 0;
+    segmentsAreAll_ = true;
     lastFilled_.swap(filled_);
     filled_.clear();
     filledShown_ = 0;
+}
+
+// Setting a segment's pixel costs about as much as clearing eight pixels of
+// a row (each of its pixels is a store of its own, often in a cache line of
+// its own; a row's pixels are cleared eight to a store).
+void PixelSurface::eraseDrawn() {
+    constexpr double kSegmentPixelCost = 8;
+    const std::uint32_t background = pixelOf(kBackgroundColor);
+    const std::vector<PixelBox> boxes = drawn_.boxes();
+    double boxPixels = 0;
+    for (const PixelBox& b : boxes) {
+        boxPixels += double{1} * (b.right - b.left + 1) * (b.bottom - b.top + 1);
+    }
+    if (segmentsAreAll_ && segmentPixels_ * kSegmentPixelCost < boxPixels) {
+        for (const DrawnSegment& s : segments_) {
+            lines_.draw(view_, s.x0, s.y0, s.x1, s.y1, background);
+        }
+        lines_.finish(view_);
+        return;
+    }
+    for (const PixelBox& box : boxes) {
+        for (int y = box.top; y <= box.bottom; ++y) {
+            fillPixels(view_.row(y), box.left, box.right + 1, background);
+        }
+    }
 }
 
 namespace {
@@ -353,6 +379,8 @@ void PixelSurface::Line(float X1, float Y1, float X2, float Y2, std::int32_t col
         settleFills();  // a red left over would now differ from what this sets
     }
     drawn_.addSegment(px0, py0, px1, py1);
+    segments_.push_back({px0, py0, px1, py1});
+    segmentPixels_ += std::max(std::abs(px1 - px0), std::abs(py1 - py0)) + 1;
     lines_.draw(view_, px0, py0, px1, py1, pixel);
 }
 

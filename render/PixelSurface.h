@@ -71,8 +71,19 @@ class PixelSurface : public DrawingSurface {
     void settleFills();
     void clipRuns(std::vector<RowRun>& runs) const;
 
+    struct DrawnSegment {
+        int x0, y0, x1, y1;
+    };
+    void eraseDrawn();
+
     PixelView view_;
-    PixelRegion drawn_;               // segments and other painting since the last clear
+    PixelRegion drawn_;  // segments and other painting since the last clear
+    // The segments drawn since the last clear, while they are all of drawn_,
+    // and their pixels: a few segments are erased faster by setting their
+    // own pixels again than by clearing the bands they lie in.
+    std::vector<DrawnSegment> segments_;
+    double segmentPixels_ = 0;
+    bool segmentsAreAll_ = true;
     std::vector<RowRun> filled_;      // fill runs since the last clear
     std::vector<RowRun> lastFilled_;  // the fill runs before it, not yet erased
     std::size_t filledShown_ = 0;     // how many of filled_ changed_ holds

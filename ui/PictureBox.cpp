@@ -171,9 +171,11 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         const QRect exposed = devicePixels(toDevice.mapRect(QRectF(r)));
         const QRect shown = exposed & covered;
         painter.drawImage(shown.topLeft(), picture, shown.translated(-area.topLeft()));
-        const QRegion uncovered = QRegion(exposed & area) - QRegion(shown);
-        for (const QRect& u : uncovered) {
-            painter.fillRect(u, QColor::fromRgb(ImageSurface::background()));
+        if (shown != (exposed & area)) {
+            const QRegion uncovered = QRegion(exposed & area) - QRegion(shown);
+            for (const QRect& u : uncovered) {
+                painter.fillRect(u, QColor::fromRgb(ImageSurface::background()));
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "Frame.h"
 #include "FramePictures.h"
@@ -143,6 +144,100 @@ TEST(TrackedClear, GivesThePicturesOfAWholeClearFrameAfterFrame) {
         }
     }
     EXPECT_GE(frames, 2000);
+}
+
+// Frames drawn call by call, where leaving the last frame's fill in place
+// until the frame has ended could show: a fill that shrinks or moves, red
+// drawn while the last fill still waits, a frame that never ended, a fill
+// bordered by red (to which a left-over red ring would be a wall), a resize
+// between fills. After every frame both surfaces
+// must hold the same picture, and the region taken must hold every pixel
+// that changed since the last one taken.
+TEST(TrackedClear, SequencesOfCallsGiveTheWholeClearPicture) {
+    using Step = std::function<void(ImageSurface&)>;
+    const auto square = [](float l, float t, float r, float b, std::int32_t colour) {
+        return [=](ImageSurface& s) {
+            s.Line(l, t, r, t, colour);
+            s.Line(r, t, r, b, colour);
+            s.Line(r, b, l, b, colour);
+            s.Line(l, b, l, t, colour);
+        };
+    };
+    const Step cls = [](ImageSurface& s) { s.Cls(); };
+    const Step end = [](ImageSurface& s) { s.EndFrame(); };
+    // Coordinates are in eighths of a pixel, so the shapes are larger than
+    // the bands of rows the surface keeps what it drew in.
+    constexpr int kScale = 8;
+    const auto fill = [](int x, int y, std::int32_t border) {
+        return [=](ImageSurface& s) { s.FloodFill(kScale * x + 4, kScale * y + 4, border); };
+    };
+    const auto frame = [&](std::vector<Step> calls, bool ends = true) {
+        calls.insert(calls.begin(), cls);
+        if (ends) {
+            calls.push_back(end);
+        }
+        return calls;
+    };
+    const std::vector<Step> big = {square(1, 1, 10, 8, kEdgeColor), fill(5, 5, kEdgeColor)};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Step>> frames;
+    };
+    const Case cases[] = {
+        {"a fill that shrinks",
+         {frame(big), frame({square(3, 3, 7, 6, kEdgeColor), fill(5, 4, kEdgeColor)})}},
+        {"a fill that moves",
+         {frame(big), frame({square(2, 0, 11, 7, kEdgeColor), fill(6, 3, kEdgeColor)}),
+          frame(big)}},
+        {"red lines after a fill",
+         {frame(big), frame({[](ImageSurface& s) { s.Line(0, 9, 11, 2, kFillColor); }}),
+          frame(big)}},
+        {"fills and red lines in one frame",
+         {frame(big), frame({square(2, 2, 9, 7, kEdgeColor), fill(4, 4, kEdgeColor),
+                             [](ImageSurface& s) { s.Line(0, 0, 11, 9, kFillColor); }})}},
+        {"a frame that never ended",
+         {frame(big, false), frame(big, false),
+          frame({square(4, 2, 8, 9, kEdgeColor), fill(6, 5, kEdgeColor)})}},
+        {"a fill bordered by red",
+         {frame(big), frame({square(3, 2, 8, 7, kFillColor), fill(5, 4, kFillColor)}),
+          frame({fill(0, 0, kFillColor)})}},
+        {"a fill bordered by red after a ring",
+         {frame({square(0, 0, 11, 9, kEdgeColor), square(4, 3, 7, 6, kEdgeColor),
+                 fill(2, 2, kEdgeColor)}),
+          frame({fill(0, 0, kFillColor)})}},
+        {"two fills with no clear between",
+         {frame(big), {square(0, 0, 4, 4, kEdgeColor), fill(2, 2, kEdgeColor), end}, frame(big)}},
+        {"a smaller picture between fills",
+         {frame(big),
+          {[](ImageSurface& s) { s.resize(7 * kScale, 5 * kScale); }},
+          frame({square(1, 1, 6, 4, kEdgeColor), fill(3, 2, kEdgeColor)}),
+          {[](ImageSurface& s) { s.resize(12 * kScale, 10 * kScale); }},
+          frame(big)}},
+    };
+    for (const Case& c : cases) {
+        constexpr float kTwips = 1.0f / kScale;
+        WholeClearSurface whole(12 * kScale, 10 * kScale, kTwips, kTwips);
+        ImageSurface tracked(12 * kScale, 10 * kScale, kTwips, kTwips);
+        tracked.takeChanged();
+        QImage shown = tracked.image().copy();
+        for (std::size_t k = 0; k < c.frames.size(); ++k) {
+            for (const Step& call : c.frames[k]) {
+                call(whole);
+                call(tracked);
+            }
+            whole.EndFrame();  // so that its picture is complete to compare
+            tracked.EndFrame();
+            ASSERT_EQ(pictureOf(tracked), pictureOf(whole)) << c.name << ", frame " << k + 1;
+            const PixelRegion changed = tracked.takeChanged();
+            if (shown.size() == tracked.image().size()) {
+                EXPECT_EQ(changedOutside(shown, tracked.image(), changed), 0)
+                    << c.name << ", frame " << k + 1;
+            } else {
+                EXPECT_TRUE(changed.isAll()) << c.name << ", frame " << k + 1;
+            }
+            shown = tracked.image().copy();
+        }
+    }
 }
 
 // The region follows a resize: the kept part is still cleared, and the new

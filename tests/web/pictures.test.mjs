@@ -113,3 +113,72 @@ for (const fill of ['wire', 'flood', 'fan']) {
         }
     });
 }
+
+// Every put's source is the model's own picture (an ImageData over its
+// pixels): kept here, so that the canvas can be held to it.
+function keepThePicture() {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+        window.zentrelPicture = image;
+        return put.call(this, image, ...rest);
+    };
+}
+
+// How many of the canvas's pixels differ from the model's picture.
+function pixelsOffThePicture(page) {
+    return page.evaluate(() => {
+        const c = document.getElementById('PictureBox1');
+        const image = window.zentrelPicture;
+        if (image.width !== c.width || image.height !== c.height) {
+            return `a ${image.width} x ${image.height} picture on a ${c.width} x ${c.height} canvas`;
+        }
+        const shown = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let wrong = 0;
+        for (let i = 0; i < shown.length; i += 4) {
+            wrong += shown[i] !== image.data[i] || shown[i + 1] !== image.data[i + 1]
+                || shown[i + 2] !== image.data[i + 2] || shown[i + 3] !== image.data[i + 3];
+        }
+        return wrong;
+    });
+}
+
+// Only the changed boxes reach the canvas, tick after tick: after frames of
+// every kind, a larger and a smaller page and a change of stages, the canvas
+// still shows exactly the model's picture, at whole and fractional ratios.
+for (const deviceScaleFactor of [1, 1.5]) {
+    test(`the canvas is the model's picture after ticks and resizes at ratio ${deviceScaleFactor}`, async () => {
+        const page = await openPage(session, {
+            before: async (p) => {
+                await p.evaluateOnNewDocument(() => localStorage.clear());
+                await p.evaluateOnNewDocument(keepThePicture);
+            },
+        });
+        const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+        const check = async (what) => {
+            await choose(page, 'mnuActions', 'mnuStop');
+            assert.equal(await pixelsOffThePicture(page), 0, what);
+            await choose(page, 'mnuActions', 'mnuStart');
+        };
+        await page.setViewport({ width: 600, height: 500, deviceScaleFactor });
+        await choose(page, 'mnuRendering', 'mnuAll');
+        for (let i = 0; i < 5; ++i) {
+            await choose(page, 'mnuOptions', 'mnuFaster');  // 25 ms down to 1 ms
+        }
+        await pause(300);
+        await check('every stage, flood fill');
+        await page.setViewport({ width: 760, height: 640, deviceScaleFactor });
+        await pause(300);
+        await check('a larger page');
+        await page.setViewport({ width: 430, height: 470, deviceScaleFactor });
+        await pause(300);
+        await check('a smaller page');
+        await useFan(page);
+        await pause(300);
+        await check('the fan');
+        await choose(page, 'mnuRendering', 'mnuShade');
+        await pause(300);
+        await check('wire frames');
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    });
+}
