@@ -32,9 +32,12 @@ bool WindowEdges::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowEdges::clearEdges() {
+    // Other platforms (the offscreen one too) may offer an X connection of
+    // their own, with no X window behind the widget.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || !window_->testAttribute(Qt::WA_WState_Created)) {
-        return;  // not on X11, or no X window yet
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
+        x11->connection() == nullptr || !window_->testAttribute(Qt::WA_WState_Created)) {
+        return;
     }
     xcb_connection_t* connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(window_->winId());

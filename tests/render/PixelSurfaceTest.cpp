@@ -358,7 +358,7 @@ TEST(PixelSurfaceSpan, CoversWhatWasDrawnBeforeItAndIsCoveredByWhatComesAfter) {
     s.Line(4, 0, 4, 2, kEdgeColor);
     s.EndFrame();
     EXPECT_EQ(pictureOf(s), (Picture{"..B.B", "RRRRB", "..B.B"}));
-    EXPECT_EQ(s.touched(), (PixelBox{0, 0, 4, 2}));
+    EXPECT_EQ(s.touched().boxes(), (std::vector<PixelBox>{{0, 0, 4, 2}}));
     s.Cls();
     EXPECT_EQ(pictureOf(s), (Picture{".....", ".....", "....."}));
 }
