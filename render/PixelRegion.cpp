@@ -166,9 +166,9 @@ namespace {
 // Boxes of `rows` rows from boxes of finer bands (sorted band by band, then
 // by left end): each band's and the next ones' boxes side by side are sorted
 // together and merged where nearer than gap.
-std::vector<PixelBox> joinBands(const std::vector<PixelBox>& finer, int rows, int gap, int height) {
-    std::vector<PixelBox> out;
-    std::vector<PixelBox> group;
+void joinBands(const std::vector<PixelBox>& finer, int rows, int gap, int height,
+               std::vector<PixelBox>& group, std::vector<PixelBox>& out) {
+    out.clear();
     for (std::size_t k = 0; k < finer.size();) {
         const int top = finer[k].top / rows * rows;
         group.clear();
@@ -189,45 +189,48 @@ std::vector<PixelBox> joinBands(const std::vector<PixelBox>& finer, int rows, in
         }
         out.push_back(run);
     }
-    return out;
 }
 
 }  // namespace
 
-std::vector<PixelBox> PixelRegion::finestBoxes() const {
-    std::vector<PixelBox> out;
+void PixelRegion::finestBoxes(std::vector<PixelBox>& out) const {
+    out.clear();
     if (width_ <= 0 || height_ <= 0) {
-        return out;
+        return;
     }
     if (all_) {
         for (int top = 0; top < height_; top += kBandRows) {
             out.push_back({0, top, width_ - 1, std::min(height_, top + kBandRows) - 1});
         }
-        return out;
+        return;
     }
-    std::vector<Interval> band;
     for (std::size_t b = 0; b < bands_.size(); ++b) {
         if (bands_[b].empty()) {
             continue;
         }
-        band = bands_[b];
-        join(band, kFinestGap);
+        band_.assign(bands_[b].begin(), bands_[b].end());
+        join(band_, kFinestGap);
         const int top = static_cast<int>(b) * kBandRows;
         const int bottom = std::min(height_, top + kBandRows) - 1;
-        for (const Interval& i : band) {
+        for (const Interval& i : band_) {
             out.push_back({i.left, top, i.right, bottom});
         }
     }
-    return out;
 }
 
-std::vector<PixelBox> PixelRegion::boxes(std::size_t most) const {
-    std::vector<PixelBox> out = finestBoxes();
+void PixelRegion::boxesInto(std::vector<PixelBox>& out, std::size_t most) const {
+    finestBoxes(out);
     int rows = kBandRows;
     for (int gap = 2 * kFinestGap; out.size() > std::max<std::size_t>(most, 1); gap *= 2) {
         rows *= 2;
-        out = joinBands(out, rows, gap, height_);
+        finer_.swap(out);
+        joinBands(finer_, rows, gap, height_, group_, out);
     }
+}
+
+std::vector<PixelBox> PixelRegion::boxes(std::size_t most) const {
+    std::vector<PixelBox> out;
+    boxesInto(out, most);
     return out;
 }
 

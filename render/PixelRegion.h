@@ -44,6 +44,9 @@ class PixelRegion {
     // the boxes would be more than `most`, bands are joined in pairs and
     // intervals nearer than a growing gap are merged until they are not.
     std::vector<PixelBox> boxes(std::size_t most = SIZE_MAX) const;
+    // The same boxes into `out`, whose storage is reused: a frame's clear
+    // allocates nothing once the vectors have grown to its size.
+    void boxesInto(std::vector<PixelBox>& out, std::size_t most = SIZE_MAX) const;
     // Whether pixel (x, y) lies in one of the boxes.
     bool contains(int x, int y) const;
 
@@ -54,12 +57,15 @@ class PixelRegion {
     };
     void addToBand(int band, int left, int right);
     static void compact(std::vector<Interval>& intervals);
-    std::vector<PixelBox> finestBoxes() const;
+    void finestBoxes(std::vector<PixelBox>& out) const;
 
     int width_ = 0;
     int height_ = 0;
     bool all_ = false;
     std::vector<std::vector<Interval>> bands_;  // unsorted, may overlap
+    // Scratch of boxesInto.
+    mutable std::vector<Interval> band_;
+    mutable std::vector<PixelBox> finer_, group_;
 };
 
 }  // namespace zentrel

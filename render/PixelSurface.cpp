@@ -220,9 +220,9 @@ void PixelSurface::Cls() {
 void PixelSurface::eraseDrawn() {
     constexpr double kSegmentPixelCost = 8;
     const std::uint32_t background = pixelOf(kBackgroundColor);
-    const std::vector<PixelBox> boxes = drawn_.boxes();
+    drawn_.boxesInto(boxes_);
     double boxPixels = 0;
-    for (const PixelBox& b : boxes) {
+    for (const PixelBox& b : boxes_) {
         boxPixels += double{1} * (b.right - b.left + 1) * (b.bottom - b.top + 1);
     }
     if (segmentsAreAll_ && segmentPixels_ * kSegmentPixelCost < boxPixels) {
@@ -232,7 +232,7 @@ void PixelSurface::eraseDrawn() {
         lines_.finish(view_);
         return;
     }
-    for (const PixelBox& box : boxes) {
+    for (const PixelBox& box : boxes_) {
         for (int y = box.top; y <= box.bottom; ++y) {
             fillPixels(view_.row(y), box.left, box.right + 1, background);
         }

@@ -88,6 +88,7 @@ class PixelSurface : public DrawingSurface {
     std::vector<RowRun> lastFilled_;  // the fill runs before it, not yet erased
     std::size_t filledShown_ = 0;     // how many of filled_ changed_ holds
     PixelRegion changed_;             // since takeChanged, besides drawn_ and unsettled fills
+    std::vector<PixelBox> boxes_;     // scratch of eraseDrawn
     // Scratch of settleFills: each fill's runs ordered by row.
     std::vector<int> lastStart_, start_, next_;
     std::vector<SpanFill::Run> lastRuns_, runs_;
