@@ -298,11 +298,17 @@ void WindowModel::PictureBox1_MouseDown(int, float, float) {
 }
 
 void WindowModel::PictureBox1_MouseMove(int, float X, float Y) {
-    if (!scene_.MouseIsDown || enabled_ || !checked(Mark::AllowMouse)) {
+    if (!scene_.MouseIsDown || !turnsByHand()) {
         return;
     }
     const float dx = single(double{scene_.LastMouse.x} - double{X});
     const float dy = single(double{scene_.LastMouse.y} - double{Y});
+    scene_.LastMouse = MousePosition{X, Y};
+    turnAsDragged(dx, dy);
+}
+
+// dx and dy: how far the pointer went left and up.
+void WindowModel::turnAsDragged(float dx, float dy) {
     // Every accepted movement turns by the same step, whatever its length;
     // a tie (no movement at all included) turns about X.
     const float step = scene_.DeltaTheta;
@@ -313,13 +319,74 @@ void WindowModel::PictureBox1_MouseMove(int, float X, float Y) {
         const float angle = single((dx > 0 ? double{step} : -double{step}) * 5.0);
         RotateCoordinatesY(scene_, angle);
     }
-    scene_.LastMouse = MousePosition{X, Y};
     frame_.PipeLineWithoutTurning();
     showFrame();
 }
 
+void WindowModel::PictureBox1_ArrowKey(Arrow key) {
+    if (!turnsByHand()) {
+        return;
+    }
+    switch (key) {
+        case Arrow::Left:
+            turnAsDragged(1, 0);
+            break;
+        case Arrow::Right:
+            turnAsDragged(-1, 0);
+            break;
+        case Arrow::Up:
+            turnAsDragged(0, 1);
+            break;
+        case Arrow::Down:
+            turnAsDragged(0, -1);
+            break;
+    }
+}
+
 void WindowModel::PictureBox1_MouseUp(int, float, float) {
     scene_.MouseIsDown = false;
+}
+
+std::string WindowModel::pictureDescription(const Translate& translate) const {
+    const auto said = [&translate](const char* english) {
+        return translate(kMessageContext, english);
+    };
+    std::string stages;
+    for (const Option& o : kOptions) {
+        if (o.rendering && checked(o.mark)) {
+            if (!stages.empty()) {
+                stages += said(ZENTREL_MESSAGE(", ", "between two names or numbers of a list"));
+            }
+            stages += withoutAccessMark(translate(kTextContext, o.caption));
+        }
+    }
+    std::string text = stages.empty() ? said(ZENTREL_MESSAGE("No stage on: a wire frame."))
+                                      : fill(said(ZENTREL_MESSAGE("Stages on: %1.")), {stages});
+    if (checked(Mark::Shade)) {
+        text += ' ';
+        text += checked(Mark::API) ? said(ZENTREL_MESSAGE("Faces filled by a fan of lines."))
+                                   : said(ZENTREL_MESSAGE("Faces filled by a flood fill."));
+    }
+    text += ' ';
+    if (enabled_) {
+        text += said(ZENTREL_MESSAGE("Turning."));
+    } else {
+        std::string faces;
+        for (std::size_t at = 0, end; (end = faceList().find(' ', at)) != std::string::npos;
+             at = end + 1) {
+            faces += (faces.empty()
+                          ? ""
+                          : said(ZENTREL_MESSAGE(", ", "between two names or numbers of a list"))) +
+                     faceList().substr(at, end - at);
+        }
+        text += said(ZENTREL_MESSAGE("Stopped."));
+        if (!faces.empty()) {
+            text += ' ';
+            text += fill(said(ZENTREL_MESSAGE("Faces seen: %1.", "the numbers of the faces drawn")),
+                         {faces});
+        }
+    }
+    return text;
 }
 
 }  // namespace zentrel

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +129,14 @@ class WindowModel : public Marks, private SettingsTarget {
     const std::string& faceList() const { return frame_.faceList(); }
     bool faceListShown() const { return checked(Mark::Faces); }
 
+    // What the picture shows, for a screen reader: the stages on, the fill,
+    // turning or stopped and, stopped, the faces seen. Each English text
+    // goes through `translate` with its translation context first (the
+    // stages' captions kTextContext's, the sentences kMessageContext's), so
+    // the description is in the person's language.
+    using Translate = std::function<std::string(const char* context, const char* english)>;
+    std::string pictureDescription(const Translate& translate) const;
+
     // The marks: read by the frame at the moment a stage asks. A front end
     // sets one when a person flips its item; every change is followed.
     bool checked(Mark m) const override { return marks_[indexOf(m)]; }
@@ -207,6 +216,10 @@ class WindowModel : public Marks, private SettingsTarget {
     void PictureBox1_MouseDown(int Button, float X, float Y);
     void PictureBox1_MouseMove(int Button, float X, float Y);
     void PictureBox1_MouseUp(int Button, float X, float Y);
+    // The arrow keys on the drawing area: the turn a drag of one step that
+    // way gives, under the drag's own conditions.
+    enum class Arrow { Left, Right, Up, Down };
+    void PictureBox1_ArrowKey(Arrow key);
 
   private:
     // SettingsTarget: the front end's window and the model's own values.
@@ -238,6 +251,8 @@ class WindowModel : public Marks, private SettingsTarget {
     void followTimer();
     void showFrame();
 
+    bool turnsByHand() const { return !enabled_ && checked(Mark::AllowMouse); }
+    void turnAsDragged(float dx, float dy);
     void buildCube();
     void initializeScene(float L);
     void setEnabled(bool on);

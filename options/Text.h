@@ -59,6 +59,19 @@ std::string filledIn(const Text& t, const Translate& translate) {
     return fill(translate(t.pattern), values);
 }
 
+// A caption as a person reads it: the access key's '&' gone, "&&" a plain '&'.
+inline std::string withoutAccessMark(std::string_view caption) {
+    std::string text;
+    text.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i == caption.size()) {
+            break;
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
 // The text in English, as the program has always shown it.
 inline std::string english(const Text& t) {
     return filledIn(t, [](const std::string& pattern) { return pattern; });

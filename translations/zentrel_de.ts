@@ -318,9 +318,11 @@
         <source>the browser&apos;s local storage is full</source>
         <translation>der lokale Speicher des Browsers ist voll</translation>
     </message>
-</context>
-<context>
-    <name>zentrel::PictureTexts</name>
+    <message>
+        <source>, </source>
+        <extracomment>between two names or numbers of a list</extracomment>
+        <translation>, </translation>
+    </message>
     <message>
         <source>No stage on: a wire frame.</source>
         <translation>Keine Stufe an: ein Drahtmodell.</translation>
@@ -328,10 +330,6 @@
     <message>
         <source>Stages on: %1.</source>
         <translation>Stufen an: %1.</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
     <message>
         <source>Faces filled by a fan of lines.</source>
@@ -349,6 +347,11 @@
         <source>Stopped.</source>
         <translation>Angehalten.</translation>
     </message>
+    <message>
+        <source>Faces seen: %1.</source>
+        <extracomment>the numbers of the faces drawn</extracomment>
+        <translation>Sichtbare Flächen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::frmMain</name>
@@ -363,6 +366,10 @@
     <message>
         <source>Cube drawing</source>
         <translation>Würfelzeichnung</translation>
+    </message>
+    <message>
+        <source>Context menu</source>
+        <translation>Kontextmenü</translation>
     </message>
 </context>
 </TS>

@@ -193,11 +193,19 @@ bool PictureBox::event(QEvent* event) {
 }
 
 // Shift+F10 is the other keyboard route to a context menu; the platform turns
-// only the context-menu key into a context-menu event.
+// only the context-menu key into a context-menu event. The arrow keys turn
+// the cube by hand, where the model lets them.
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         event->accept();
         emit ContextMenuKey();
+        return;
+    }
+    const auto arrow =
+        QList<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}.indexOf(event->key());
+    if (arrow >= 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        emit ArrowKey(static_cast<int>(arrow));
         return;
     }
     QWidget::keyPressEvent(event);

@@ -63,6 +63,9 @@ class PictureBox : public QWidget {
     void MouseUp(int Button, float X, float Y);
     // The context menu asked for from the keyboard, while the area has the focus.
     void ContextMenuKey();
+    // An arrow key with no modifier, while the area has the focus: Left, Right,
+    // Up, Down as 0 to 3.
+    void ArrowKey(int key);
 
   protected:
     bool event(QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 #include <string_view>
 #include <utility>
@@ -15,7 +16,6 @@
 #include "Accessibility.h"
 #include "MenuItems.h"
 #include "Menus.h"
-#include "PictureDescription.h"
 #include "PngIcon.h"
 #include "QtSettingsStore.h"
 #include "Translatable.h"
@@ -43,6 +43,11 @@ std::string shown(const Text& text, const char* context) {
     return filledIn(text, [context](const std::string& pattern) {
         return QCoreApplication::translate(context, pattern.c_str()).toStdString();
     });
+}
+
+// An English text of the model, of the given kind, in the person's language.
+std::string translated(const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
 }
 
 // A menu's caption in the person's language.
@@ -79,6 +84,7 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
                           inPicture.toPixelsY(kFacesHeight).value_or(0));
     txtFaces->setVisible(false);
     txtFaces->setAccessibleName(tr("Visible faces"));
+    tellFaces(*txtFaces);  // from now on its changes are told at a pace
     PictureBox1->setAccessibleName(tr("Cube drawing"));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -141,6 +147,7 @@ void frmMain::buildMenus() {
     mnuPopUp = new QMenu(QString::fromUtf8(popUp.caption), PictureBox1);
     mnuPopUp->setObjectName(QString::fromUtf8(popUp.name));
     mnuPopUp->menuAction()->setVisible(false);
+    mnuPopUp->setAccessibleName(tr("Context menu"));
     addEntries(*mnuPopUp, popUp);
 }
 
@@ -190,6 +197,10 @@ void frmMain::connectCommands() {
     connect(PictureBox1, &PictureBox::MouseMove, this, &frmMain::PictureBox1_MouseMove);
     connect(PictureBox1, &PictureBox::MouseUp, this, &frmMain::PictureBox1_MouseUp);
     connect(PictureBox1, &PictureBox::ContextMenuKey, this, &frmMain::PictureBox1_ContextMenuKey);
+    connect(PictureBox1, &PictureBox::ArrowKey, this, &frmMain::PictureBox1_ArrowKey);
+    // The desktop's way to the menu bar from the keyboard: its first menu opens.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 
     announceMarkChanges(*this);
 }
@@ -301,6 +312,7 @@ void frmMain::showFrame() {
     if (txtFaces->text() != faces) {
         txtFaces->setText(faces);
         txtFaces->setCursorPosition(0);  // shows the list from its first slot, not its end
+        tellFaces(*txtFaces);
     }
     describePicture();
     PictureBox1->showChanges();
@@ -314,10 +326,7 @@ void frmMain::followTimer() {
 }
 
 void frmMain::describePicture() {
-    const QString description = pictureDescription(model_, model_.timerEnabled());
-    if (PictureBox1->accessibleDescription() != description) {
-        PictureBox1->setAccessibleDescription(description);
-    }
+    tellDescription(*PictureBox1, qs(model_.pictureDescription(translated)));
 }
 
 void frmMain::tell(const Text& message) {
@@ -328,6 +337,7 @@ void frmMain::tell(const Text& message) {
 
 void frmMain::mnuFaces_Click() {
     txtFaces->setVisible(model_.faceListShown());
+    tellFaces(*txtFaces);
 }
 
 void frmMain::run(Command c) {
@@ -339,9 +349,9 @@ void frmMain::run(Command c) {
 // never as a command line; the animation goes on whatever happens.
 void frmMain::carryOut(const Effects& e) {
     if (e.ask) {
-        carryOut(model_.answerAsked(
-            forms_->inputBox(shown(e.ask->prompt, kPromptContext),
-                             shown(e.ask->title, kPromptContext), e.ask->proposed)));
+        carryOut(model_.answerAsked(forms_->inputBox(shown(e.ask->prompt, kPromptContext),
+                                                     shown(e.ask->title, kPromptContext),
+                                                     e.ask->proposed)));
         return;
     }
     if (e.message) {
@@ -372,8 +382,16 @@ void frmMain::PopupMenu(QMenu& menu, const QPoint& at) {
 
 // From the keyboard the menu opens at the drawing area's corner, since the
 // pointer may be anywhere; no button is down.
+// Its first item is chosen once it shows, as the bar's menus open from the
+// keyboard, so that a screen reader has an item to read at once.
 void frmMain::PictureBox1_ContextMenuKey() {
+    QTimer::singleShot(0, mnuPopUp,
+                       [menu = mnuPopUp] { menu->setActiveAction(menu->actions().value(0)); });
     PopupMenu(*mnuPopUp, PictureBox1->mapToGlobal(QPoint(0, 0)));
+}
+
+void frmMain::PictureBox1_ArrowKey(int key) {
+    model_.PictureBox1_ArrowKey(static_cast<WindowModel::Arrow>(key));
 }
 
 void frmMain::PictureBox1_MouseDown(int Button, float X, float Y) {

@@ -82,7 +82,10 @@ class frmMain : public QMainWindow, private WindowFront {
     void settingsFailed(const Text& message) override;
     void showFrame() override;
     void followTimer() override;
-    void followMark(Mark m) override { optionItem(m)->setChecked(model_.checked(m)); }
+    void followMark(Mark m) override {
+        optionItem(m)->setChecked(model_.checked(m));
+        describePicture();
+    }
     void describePicture();
 
     // Life cycle.
@@ -125,6 +128,7 @@ class frmMain : public QMainWindow, private WindowFront {
         model_.PictureBox1_MouseUp(Button, X, Y);
     }
     void PictureBox1_ContextMenuKey();
+    void PictureBox1_ArrowKey(int key);
     void PopupMenu(QMenu& menu);
     void PopupMenu(QMenu& menu, const QPoint& at);
 

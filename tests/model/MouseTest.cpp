@@ -133,6 +133,44 @@ TEST_F(Drag, EachTurnRunsTheEnabledStagesButNoTurningStage) {
     EXPECT_FALSE(model.faceList().empty());
 }
 
+// The arrow keys on the drawing area turn as a drag of one step that way.
+TEST_F(Drag, EachArrowKeyTurnsAsADragThatWayAndOnlyWhereADragWould) {
+    using Arrow = WindowModel::Arrow;
+    const struct {
+        Arrow key;
+        Turn expected, reversed;
+    } cases[] = {{Arrow::Up, Turn::XMinus, Turn::XPlus},
+                 {Arrow::Down, Turn::XPlus, Turn::XMinus},
+                 {Arrow::Left, Turn::YPlus, Turn::YMinus},
+                 {Arrow::Right, Turn::YMinus, Turn::YPlus}};
+    for (const auto& c : cases) {
+        for (const bool reverse : {false, true}) {
+            unrotate();
+            if (reverse) {
+                model.mnuReverse_Click();
+            }
+            const int frames = front.frames;
+            model.PictureBox1_ArrowKey(c.key);
+            EXPECT_EQ(turn(), reverse ? c.reversed : c.expected) << name(turn());
+            EXPECT_EQ(front.frames, frames + 1);
+            EXPECT_EQ(last().x, 0.0f);  // a drag still starts from its own last turn
+            EXPECT_EQ(last().y, 0.0f);
+            if (reverse) {
+                model.mnuReverse_Click();
+            }
+        }
+    }
+    for (const bool running : {true, false}) {
+        unrotate();
+        running ? model.mnuStart_Click() : model.mnuStop_Click();
+        model.setMark(Mark::AllowMouse, running);  // running, or stopped but not allowed
+        const int frames = front.frames;
+        model.PictureBox1_ArrowKey(Arrow::Up);
+        EXPECT_EQ(turn(), Turn::None) << (running ? "running" : "not allowed");
+        EXPECT_EQ(front.frames, frames);
+    }
+}
+
 TEST_F(Drag, OnlyTheRightButtonOpensTheContextMenu) {
     EXPECT_TRUE(WindowModel::opensContextMenu(kRightButton));
     EXPECT_FALSE(WindowModel::opensContextMenu(kLeftButton));

@@ -3,10 +3,13 @@
 The desktop gets a session bus of its own; asking it for a screen reader starts the
 accessibility bus (at-spi2-core), and the program's Qt offers its tree there. The test reads
 that tree with pyatspi, as a screen reader does, while it drives the program from the
-keyboard alone: the roles and marks of the items, the state-changed event when a mark is
-changed by keyboard, the names of the drawing area and the face list, the face list's
-silence while it does not change, and the context menu opened by the context-menu key and
-by Shift+F10, present in the tree while it is open.
+keyboard alone: the roles and marks of the items, each in its place in its menu, the
+state-changed event when a mark is changed by keyboard and when All, None or the settings
+read at start change marks, the items' actions as an assistive tool runs them, the names of
+the drawing area (with what it shows, in its name) and the face list, the face list's
+absence while hidden and its silence while it does not change, and the context menu opened
+by the context-menu key and by Shift+F10, named, with its first item chosen, present in the
+tree while it is open.
 
 pyatspi answers calls and hands over events only while its GLib main loop runs, so every
 wait here runs that loop.
@@ -123,10 +126,12 @@ class Reader:
 
 
 def items_of(reader, menu):
-    """Role, name and checked state of each item of a menu, separators left out."""
+    """Role, name and checked state of each item of a menu, separators left out. Every item
+    knows its own place in the menu, as a screen reader asks for it."""
     rows = []
     for i in range(menu.childCount):
         item = menu.getChildAtIndex(i)
+        check(item.getIndexInParent() == i, f"item {i} ({item.name!r}) says it is item {item.getIndexInParent()}")
         if item.getRoleName() != "separator":
             rows.append((item.getRoleName(), item.name, "checked" in reader.states(item)))
     return rows
@@ -173,17 +178,18 @@ def open_menu_by_keyboard(reader, desktop, frame, title):
     return popup
 
 
-def choose_by_keyboard(reader, desktop, popup, name, first_highlighted=True):
-    """Down to the item, then Return. A menu of the bar opens with its first item
-    highlighted, a context menu (as Qt's context menus do) with none."""
+def choose_by_keyboard(reader, desktop, popup, name):
+    """Down to the item, then Return. Every menu opens with its first item highlighted."""
     names = [n for _, n, _ in items_of(reader, popup)]
-    reader.key(*["Down"] * (names.index(name) + (0 if first_highlighted else 1)), "Return")
+    reader.wait("the menu's first item to be chosen", lambda: "focused" in reader.states(popup.getChildAtIndex(0)))
+    reader.key(*["Down"] * names.index(name), "Return")
     reader.wait("the menu to close", lambda: "showing" not in reader.states(popup))
 
 
 def check_face_list(reader, desktop, frame, canvas):
-    """Shown by keyboard, the face list is named and says nothing while its faces stay the
-    same; once they change as the cube turns, it tells."""
+    """Hidden, the face list is not in the tree. Shown by keyboard, it is named and says
+    nothing while its faces stay the same; once they change as the cube turns, it reads them."""
+    check(not reader.find(canvas, "text"), "the hidden face list is in the tree")
     popup = open_menu_by_keyboard(reader, desktop, frame, "Options")
     reader.events.clear()
     choose_by_keyboard(reader, desktop, popup, "List Visible Faces")
@@ -195,7 +201,7 @@ def check_face_list(reader, desktop, frame, canvas):
         reader.heard("object:state-changed:checked", "List Visible Faces")[-1][3] == 1,
         "the event says the mark is off",
     )
-    faces = reader.one(canvas, "text")
+    faces = reader.wait("the face list in the tree", lambda: reader.find(canvas, "text"))[0]
     check(faces.name == "Visible faces", f"the face list is named {faces.name!r}")
     reader.wait("the face list to show", lambda: "showing" in reader.states(faces))
     # Every stage off: every frame draws all twelve faces, so the list never changes.
@@ -207,7 +213,66 @@ def check_face_list(reader, desktop, frame, canvas):
     # With culling the drawn faces change as the cube turns, and the list says so.
     popup = open_menu_by_keyboard(reader, desktop, frame, "Rendering")
     choose_by_keyboard(reader, desktop, popup, "Backface Culling")
-    reader.wait("a text event once the faces drawn change", lambda: reader.heard("object:text-changed:insert", "Visible faces"))
+    reader.wait(
+        "the face list to read the faces drawn once they change",
+        lambda: faces.queryText().getText(0, -1).split() not in ([], [str(n) for n in range(1, 13)]),
+    )
+
+
+def all_items(reader, frame):
+    bar = reader.one(frame, "menu bar")
+    for i in range(bar.childCount):
+        yield from items_of(reader, bar.getChildAtIndex(i).getChildAtIndex(0))
+
+
+def check_marks_not_by_hand(reader, desktop, frame):
+    """All and None change marks the person did not flip one by one: the screen reader is
+    told of each."""
+    rendering = ["Shade", "Painter's Algorithm", "Backface Culling", "Projection"]
+    for command, changed in (("All", rendering[1:]), ("None", rendering)):
+        popup = open_menu_by_keyboard(reader, desktop, frame, "Rendering")
+        reader.events.clear()
+        choose_by_keyboard(reader, desktop, popup, command)
+        for name in changed:
+            reader.wait(
+                f"a state-changed event for {name} after {command}",
+                lambda: reader.heard("object:state-changed:checked", name),
+            )
+        check(
+            all(reader.heard("object:state-changed:checked", n)[-1][3] == (command == "All") for n in changed),
+            f"after {command} the events say {reader.heard('object:state-changed:checked')}",
+        )
+    popup = open_menu_by_keyboard(reader, desktop, frame, "Rendering")
+    choose_by_keyboard(reader, desktop, popup, "Shade")  # back to Shade alone
+    reader.wait("Shade marked again", lambda: reader.heard("object:state-changed:checked", "Shade"))
+
+
+def check_actions(reader, program, frame):
+    """An assistive tool's actions: an option item's toggle flips its mark; a command's
+    press is answered at once, and the dialog it asks for opens after the answer."""
+    items = {}
+    bar = reader.one(frame, "menu bar")
+    for i in range(bar.childCount):
+        menu = bar.getChildAtIndex(i).getChildAtIndex(0)
+        for j in range(menu.childCount):
+            items[menu.getChildAtIndex(j).name] = menu.getChildAtIndex(j)
+
+    def run(item, name):
+        action = item.queryAction()
+        names = [action.getName(k).lower() for k in range(action.nActions)]
+        check(name in names, f"{item.name!r} has the actions {names}")
+        check(action.doAction(names.index(name)), f"{item.name!r} refused its {name} action")
+
+    toggle = items["Allow Rotation by Mouse"]
+    for mark in (True, False):
+        run(toggle, "toggle")
+        reader.wait(f"Allow Rotation by Mouse to read checked {mark}", lambda: ("checked" in reader.states(toggle)) == mark)
+    # The dialog is modal: were the answer held until it closed, the call would still be
+    # waiting here, and the dialog could never be seen.
+    run(items["Angle of Rotation (.05)"], "press")
+    program.wait_other_window("the angle dialog after the answer")
+    reader.key("Escape")
+    program.wait_no_other_window("the angle dialog to close")
 
 
 def check_context_menu(reader, desktop, program, canvas, key):
@@ -218,6 +283,7 @@ def check_context_menu(reader, desktop, program, canvas, key):
     menus = reader.wait(f"the context menu in the tree after {key}", lambda: reader.find(canvas, "popup menu"))
     popup = menus[0]
     check("showing" in reader.states(popup), "the context menu in the tree does not show")
+    check(popup.name == "Context menu", f"the context menu is named {popup.name!r}")
     rows = items_of(reader, popup)
     entries = shown_items(harness.catalogue()["popUp"])
     expected = [("check box" if e["kind"] == "option" else "menu item", e["text"]) for e in entries]
@@ -239,13 +305,12 @@ def test(exe):
         app = reader.wait("the program in the accessibility tree", lambda: reader.application("Zentrel"))
         frame = reader.one(app, "frame", harness.TITLE)
         desktop.activate(program.window)
-        canvas = reader.one(frame, "canvas")
-        check(canvas.name == "Cube drawing", f"the drawing area is named {canvas.name!r}")
-        reader.wait("the drawing area to have the focus", lambda: "focused" in reader.states(canvas))
+        canvas = reader.one(frame, "animation")
         check(
-            canvas.description == "No stage on: a wire frame. Turning.",
-            f"the drawing area is described as {canvas.description!r}",
+            canvas.name == "Cube drawing. No stage on: a wire frame. Turning.",
+            f"the drawing area is named {canvas.name!r}",
         )
+        reader.wait("the drawing area to have the focus", lambda: "focused" in reader.states(canvas))
 
         check_menu_bar(reader, frame)
 
@@ -257,33 +322,51 @@ def test(exe):
         shade = [popup.getChildAtIndex(i) for i in range(popup.childCount) if popup.getChildAtIndex(i).name == "Shade"][0]
         check("checked" in reader.states(shade), "Shade reads as clear after it was marked")
         reader.wait(
-            "the description to name the stage and the fill",
-            lambda: canvas.description == "Stages on: Shade. Faces filled by a flood fill. Turning.",
+            "the name to tell the stage and the fill",
+            lambda: canvas.name == "Cube drawing. Stages on: Shade. Faces filled by a flood fill. Turning.",
         )
+
+        check_marks_not_by_hand(reader, desktop, frame)
 
         check_face_list(reader, desktop, frame, canvas)
 
         # The context menu by the context-menu key; its toggle changed by keyboard.
         popup = check_context_menu(reader, desktop, program, canvas, "Menu")
         reader.events.clear()
-        choose_by_keyboard(reader, desktop, popup, "non-API FloodFill", first_highlighted=False)
+        choose_by_keyboard(reader, desktop, popup, "non-API FloodFill")
         reader.wait(
             "a state-changed event for non-API FloodFill",
             lambda: reader.heard("object:state-changed:checked", "non-API FloodFill"),
         )
         reader.wait("the context menu to leave the tree", lambda: not reader.find(canvas, "popup menu"))
         reader.wait(
-            "the description to name the fan",
-            lambda: canvas.description == "Stages on: Shade, Backface Culling. Faces filled by a fan of lines. Turning.",
+            "the name to tell the fan",
+            lambda: canvas.name
+            == "Cube drawing. Stages on: Shade, Backface Culling. Faces filled by a fan of lines. Turning.",
         )
 
         # Shift+F10 opens the same menu; Stop from it, and the description says so.
         popup = check_context_menu(reader, desktop, program, canvas, "shift+F10")
         fill = [n for n in reader.find(popup, "check box") if n.name == "non-API FloodFill"]
         check(fill and "checked" in reader.states(fill[0]), "non-API FloodFill reads as clear after it was marked")
-        choose_by_keyboard(reader, desktop, popup, "Stop", first_highlighted=False)
-        reader.wait("the description to say the cube stopped", lambda: canvas.description.endswith(" Stopped."))
+        choose_by_keyboard(reader, desktop, popup, "Stop")
+        reader.wait("the name to say the cube stopped", lambda: " Turning." not in canvas.name)
+        check(" Stopped. Faces seen: " in canvas.name, f"the drawing area stopped is named {canvas.name!r}")
+
+        check_actions(reader, program, frame)
         check(program.running(), "the program ended")
+        harness.close_by_window_manager(desktop, program)
+        check(program.wait_exit() == 0, "the program did not end with status 0")
+
+        # Marks read at start are the items' marks as the screen reader reads them.
+        desktop.write_settings({"Shade": "False", "Projection": "True", "RotateX": "False"})
+        program = desktop.start_program(exe)
+        program.wait_main_window()
+        app = reader.wait("the program in the tree again", lambda: reader.application("Zentrel"))
+        frame = reader.one(app, "frame", harness.TITLE)
+        marks = {name: checked for _, name, checked in all_items(reader, frame)}
+        for name, mark in {"Shade": False, "Projection": True, "Rotate about X Axis": False}.items():
+            check(marks[name] == mark, f"{name!r} reads as checked {marks[name]} after a start with it {mark}")
 
 
 if __name__ == "__main__":

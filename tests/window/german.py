@@ -3,7 +3,7 @@ whose desktop is German runs the program.
 
 Read through the accessibility bus (see accessibility.py), every text the other tests look
 for is German: the title, the five menu titles and every item, the drawing area and the face
-list, an input dialog's title, prompt and buttons (Qt's own buttons from Qt's German
+list, the stages the drawing's description names, an input dialog's title, prompt and buttons (Qt's own buttons from Qt's German
 catalogue). The five titles fit the menu bar at the window's starting width, with no
 overflow arrow. A number is written as German writes it: an answer with the decimal comma is
 taken and shown with its comma, "5.000" (five, or five thousand?) is refused with the German
@@ -109,14 +109,27 @@ def test(exe):
         app = reader.wait("the program in the accessibility tree", lambda: reader.application("Zentrel"))
         frame = reader.one(app, "frame", TITLE)
         desktop.activate(program.window)
-        canvas = reader.one(frame, "canvas")
-        check(canvas.name == "Würfelzeichnung", f"the drawing area is named {canvas.name!r}")
+        canvas = reader.one(frame, "animation")
         check(
-            canvas.description == "Keine Stufe an: ein Drahtmodell. Dreht sich.",
-            f"the drawing area is described as {canvas.description!r}",
+            canvas.name == "Würfelzeichnung. Keine Stufe an: ein Drahtmodell. Dreht sich.",
+            f"the drawing area is named {canvas.name!r}",
         )
-        check(reader.one(canvas, "text").name == "Sichtbare Flächen", "the face list's name")
         reader.wait("the drawing area to have the focus", lambda: "focused" in reader.states(canvas))
+
+        # The stages the description names are in German too, as their items are.
+        rendering = german_items("mnuRendering")
+        popup = open_menu_by_keyboard(reader, desktop, frame, list(german_menus())[3])
+        choose_by_keyboard(reader, desktop, popup, rendering["mnuProjection"])
+        reader.wait(
+            "the description to name the stage in German",
+            lambda: canvas.name == f"Würfelzeichnung. Stufen an: {rendering['mnuProjection']}. Dreht sich.",
+            timeout=10.0,
+        )
+        # The face list: in the tree once shown, under its German name.
+        popup = open_menu_by_keyboard(reader, desktop, frame, "Optionen")
+        choose_by_keyboard(reader, desktop, popup, german_items("mnuOptions")["mnuFaces"])
+        faces = reader.wait("the face list in the tree", lambda: reader.find(canvas, "text"))[0]
+        check(faces.name == "Sichtbare Flächen", f"the face list is named {faces.name!r}")
 
         check_menu_bar(reader, frame)
 
