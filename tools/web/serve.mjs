@@ -27,18 +27,30 @@ function fileFor(root, url) {
     return file.startsWith(root + path.sep) ? file : null;
 }
 
-// Resolves to the server and its address once it listens.
-export function serveFolder(folder, port = 0) {
+// As strict as a careful server is: no script but the page's own files and
+// their WebAssembly, and every file taken as the type it is served as.
+export const strictHeaders = {
+    'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; img-src 'self' data:; object-src 'none'; base-uri 'none'",
+    'X-Content-Type-Options': 'nosniff',
+};
+
+// Resolves to the server and its address once it listens. The page's tests
+// may make it a worse server: other headers, other types for some
+// extensions (".js": "text/plain"), some files refused ({"page.js": 403}).
+export function serveFolder(folder, port = 0, { headers = strictHeaders, typeFor = {}, refused = {} } = {}) {
     const root = path.resolve(folder);
     const server = http.createServer((request, response) => {
         const file = request.method === 'GET' || request.method === 'HEAD' ? fileFor(root, request.url) : null;
-        fs.readFile(file ?? '', (error, body) => {
+        const refusal = file && refused[path.basename(file)];
+        fs.readFile(refusal ? '' : file ?? '', (error, body) => {
             if (error) {
-                response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+                response.writeHead(refusal ?? 404, { 'Content-Type': 'text/plain' }).end('not served\n');
                 return;
             }
+            const extension = path.extname(file);
             response.writeHead(200, {
-                'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+                ...headers,
+                'Content-Type': typeFor[extension] ?? types[extension] ?? 'application/octet-stream',
                 'Cache-Control': 'no-cache',
             });
             response.end(request.method === 'HEAD' ? undefined : body);
