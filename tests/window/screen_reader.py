@@ -43,9 +43,17 @@ class Orca:
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
             f.write(CUSTOMIZATIONS)
         self.log_path = os.path.join(desktop.tmp, "orca-debug.log")
-        desktop._spawn(["orca", "--replace", "-u", prefs, "--debug-file", self.log_path], "orca.log")
+        # Orca will not start beside another Orca of the same user anywhere on the machine
+        # (and --replace would end the other), which it finds with pgrep: on this desktop's
+        # PATH a pgrep that finds none, so that tests running side by side keep their own.
+        pgrep = os.path.join(desktop.bin, "pgrep")
+        with open(pgrep, "w") as f:
+            f.write("#!/bin/sh\nexit 1\n")
+        os.chmod(pgrep, 0o755)
+        env = desktop.env(path=f"{desktop.bin}:{os.environ.get('PATH', '/usr/bin:/bin')}")
+        desktop._spawn(["orca", "-u", prefs, "--debug-file", self.log_path], "orca.log", env=env)
         self.heard_upto = 0
-        self.wait_for("Orca to start", "Screen reader on.")
+        self.wait_for("Orca to start", "Screen reader on.", timeout=90.0)
 
     def log(self):
         try:
@@ -155,17 +163,17 @@ def check_context_menu_and_turn(orca):
     orca.key("Down", "Stop.")
     orca.key("Return", "Stopped. Faces seen: ", "stopped")
     before = [text for text in orca.since_mark() if "Faces seen: " in text][-1]
-    for _ in range(8):  # a step or two may leave the same faces in sight
+    seen_before = before[before.index("Faces seen: ") :]
+    # Fifteen steps of 0.1 radians turn the cube past a quarter turn: other sides face the eye.
+    start = len(orca.spoken())
+    for _ in range(15):
         orca.key("Right")
-        try:
-            harness.wait_for(
-                "the faces seen to change", lambda: any("Faces seen: " in t and t != before for t in orca.since_mark()), 3.0
-            )
-            break
-        except Failure:
-            continue
-    else:
-        raise Failure(f"eight turns by the arrow key told nothing new after {before!r}")
+    harness.wait_for(
+        "Orca to tell other faces seen after the turn",
+        lambda: any("Faces seen: " in t and not t.endswith(seen_before) for _, t in orca.spoken()[start:]),
+        20.0,
+        detail=lambda: orca.spoken()[start:],
+    )
     orca.key("F10", "File.", "F10 on the menu bar")
     orca.key("Escape")
 
