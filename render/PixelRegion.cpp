@@ -50,6 +50,7 @@ void PixelRegion::resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     bands_.resize(static_cast<std::size_t>((height_ + kBandRows - 1) / kBandRows));
+    sorted_.assign(bands_.size(), false);
     for (std::vector<Interval>& band : bands_) {
         std::erase_if(band, [this](const Interval& i) { return i.left >= width_; });
         for (Interval& i : band) {
@@ -70,15 +71,27 @@ void PixelRegion::addAll() {
     all_ = true;
 }
 
+const std::vector<PixelRegion::Interval>& PixelRegion::rowIntervals(int y) const {
+    const auto band = static_cast<std::size_t>(y / kBandRows);
+    if (!sorted_[band]) {
+        join(bands_[band], 0);
+        sorted_[band] = true;
+    }
+    return bands_[band];
+}
+
 void PixelRegion::addToBand(int band, int left, int right) {
+    sorted_[static_cast<std::size_t>(band)] = false;
     std::vector<Interval>& intervals = bands_[static_cast<std::size_t>(band)];
-    // A segment's next band usually continues the interval just added, and
-    // a fan's next segment in a band lies beside the one before.
-    if (!intervals.empty()) {
-        Interval& last = intervals.back();
-        if (left <= last.right + 1 + kFinestGap && right >= last.left - 1 - kFinestGap) {
-            last.left = std::min(last.left, left);
-            last.right = std::max(last.right, right);
+    // A segment's next band usually continues one of the intervals just
+    // added, a fan's next segment in a band lies beside the one before, and
+    // a fill's rows add their edges' intervals in turn.
+    constexpr std::size_t kLatest = 4;
+    for (std::size_t k = intervals.size(); k > 0 && k + kLatest > intervals.size(); --k) {
+        Interval& near = intervals[k - 1];
+        if (left <= near.right + 1 + kFinestGap && right >= near.left - 1 - kFinestGap) {
+            near.left = std::min(near.left, left);
+            near.right = std::max(near.right, right);
             return;
         }
     }
@@ -155,6 +168,7 @@ void PixelRegion::unite(const PixelRegion& other) {
         for (const Interval& i : other.bands_[b]) {
             if (i.left < width_) {
                 bands_[b].push_back({i.left, std::min(i.right, width_ - 1)});
+                sorted_[b] = false;
                 compact(bands_[b]);
             }
         }

@@ -50,11 +50,15 @@ class PixelRegion {
     // Whether pixel (x, y) lies in one of the boxes.
     bool contains(int x, int y) const;
 
-  private:
     struct Interval {
         int left;
         int right;
     };
+    // The intervals of the band holding row y, sorted, none touching another
+    // (put in that order where they were not).
+    const std::vector<Interval>& rowIntervals(int y) const;
+
+  private:
     void addToBand(int band, int left, int right);
     static void compact(std::vector<Interval>& intervals);
     void finestBoxes(std::vector<PixelBox>& out) const;
@@ -62,7 +66,9 @@ class PixelRegion {
     int width_ = 0;
     int height_ = 0;
     bool all_ = false;
-    std::vector<std::vector<Interval>> bands_;  // unsorted, may overlap
+    // Unsorted and overlapping, except where a band is marked sorted.
+    mutable std::vector<std::vector<Interval>> bands_;
+    mutable std::vector<bool> sorted_;
     // Scratch of boxesInto.
     mutable std::vector<Interval> band_;
     mutable std::vector<PixelBox> finer_, group_;

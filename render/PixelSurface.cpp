@@ -399,7 +399,9 @@ void PixelSurface::FloodFill(std::int32_t x, std::int32_t y, std::int32_t border
     if (view_.row(y)[x] == border) {
         return;
     }
-    fill_.fill(view_, x, y, border, pixelOf(kFillColor));
+    // Every pixel of the edge colour was set by drawing since the last clear.
+    const bool edges = border == pixelOf(kEdgeColor) && !drawn_.isAll();
+    fill_.fill(view_, x, y, border, pixelOf(kFillColor), edges ? &drawn_ : nullptr);
     filled_.insert(filled_.end(), fill_.runs().begin(), fill_.runs().end());
 }
 

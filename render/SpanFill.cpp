@@ -154,10 +154,48 @@ const SpanFill::Run* SpanFill::paintedRunAt(int y, int x) const {
 // side), so a pixel that is not of the border colour and not in a recorded run
 // lies in a run with nothing painted yet: red that was already there is filled
 // over like any other colour, and only the border colour stops the fill.
+// The first border pixel in [x, width) of row y, or width: only the parts
+// where a border pixel may lie are read.
+int SpanFill::runEnd(const std::uint32_t* row, int y, int x, int width) const {
+    if (borders_ == nullptr) {
+        return findBorder(row, x, width, border_);
+    }
+    for (const PixelRegion::Interval& c : borders_->rowIntervals(y)) {
+        if (c.right < x) {
+            continue;
+        }
+        const int from = std::max(x, c.left);
+        const int to = std::min(width, c.right + 1);
+        const int hit = findBorder(row, from, to, border_);
+        if (hit < to) {
+            return hit;
+        }
+    }
+    return width;
+}
+
+// The last border pixel in [0, x) of row y, or -1.
+int SpanFill::runStart(const std::uint32_t* row, int y, int x) const {
+    if (borders_ == nullptr) {
+        return findBorderBackwards(row, 0, x, border_);
+    }
+    const std::vector<PixelRegion::Interval>& columns = borders_->rowIntervals(y);
+    for (auto c = columns.rbegin(); c != columns.rend(); ++c) {
+        if (c->left >= x) {
+            continue;
+        }
+        const int to = std::min(x, c->right + 1);
+        const int hit = findBorderBackwards(row, c->left, to, border_);
+        if (hit >= c->left) {
+            return hit;
+        }
+    }
+    return -1;
+}
+
 SpanFill::Run SpanFill::paintRun(const PixelView& view, int y, int x) {
     std::uint32_t* const row = view.row(y);
-    const Run run{findBorderBackwards(row, 0, x, border_) + 1,
-                  findBorder(row, x, view.width, border_) - 1};
+    const Run run{runStart(row, y, x) + 1, runEnd(row, y, x, view.width) - 1};
     fillPixels(row, run.left, run.right + 1, color_);
     painted_ |= PixelBox{run.left, y, run.right, y};
     runs_.push_back({y, run.left, run.right});
@@ -209,9 +247,10 @@ void SpanFill::fillRowFrom(const PixelView& view, const Span& s) {
 // and below are searched only under the run they were reached from, so a pixel
 // is looked at about once. Pending spans wait on a stack, never in recursion.
 PixelBox SpanFill::fill(const PixelView& view, int x, int y, std::uint32_t border,
-                        std::uint32_t color) {
+                        std::uint32_t color, const PixelRegion* borders) {
     border_ = border;
     color_ = color;
+    borders_ = borders;
     painted_ = PixelBox{};
     runs_.clear();
     start(view.height);

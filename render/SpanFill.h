@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "PixelRegion.h"
 #include "PixelView.h"
 
 namespace zentrel {
@@ -25,8 +26,11 @@ struct RowRun {
 class SpanFill {
   public:
     // The seed must be a pixel of the view that is not of the border colour.
-    // Returns the box of the pixels painted.
-    PixelBox fill(const PixelView& view, int x, int y, std::uint32_t border, std::uint32_t color);
+    // Returns the box of the pixels painted. Where `borders` is given, every
+    // pixel of the border colour lies in it, and the fill reads no pixel
+    // outside it to find where a run ends.
+    PixelBox fill(const PixelView& view, int x, int y, std::uint32_t border, std::uint32_t color,
+                  const PixelRegion* borders = nullptr);
     // The runs the last fill painted, none overlapping another, in no order.
     const std::vector<RowRun>& runs() const { return runs_; }
 
@@ -48,8 +52,12 @@ class SpanFill {
     Run paintRun(const PixelView& view, int y, int x);
     void fillRowFrom(const PixelView& view, const Span& s);
 
+    int runEnd(const std::uint32_t* row, int y, int x, int width) const;
+    int runStart(const std::uint32_t* row, int y, int x) const;
+
     std::uint32_t border_ = 0;
     std::uint32_t color_ = 0;
+    const PixelRegion* borders_ = nullptr;
     PixelBox painted_;  // the box of the current fill's runs
     // What the current fill has painted, row by row, as runs sorted by their
     // left end. A row's runs belong to the current fill only when its stamp

@@ -1,8 +1,9 @@
 // The page against a plain Canvas 2D page of the same cube (bench/web/plain),
 // in the same headless chromium (--disable-gpu), taking turns:
 //   node bench/web/page_cpu.mjs [FOLDER] [SECONDS, default 10] [ROUNDS, default 3]
-// For each size (a drawing area of 1920 x 1080 and of 3840 x 2160 CSS pixels
-// at ratio 1) and each drawing (wire: the page's first state and one stroked
+// For each window size (1942 x 1150 and 3862 x 2230 CSS pixels at ratio 1,
+// in which the page's drawing area is as large as it chooses; the plain
+// page's canvas is given the same size) and each drawing (wire: the page's first state and one stroked
 // path of every triangle's edges; filled: every stage on, and the faces that
 // face the eye filled far to near), both pages tick every 25 ms while the
 // processor time of all of chromium's processes is read from /proc, over
@@ -20,7 +21,8 @@ const seconds = Number(secondsArg);
 const rounds = Number(roundsArg);
 const kTicksPerSecond = 100;  // /proc's clock ticks (USER_HZ)
 
-// User and system time of a process and all of its descendants, in seconds.
+// User and system time of a process and each of its descendants, in seconds,
+// by process.
 function treeSeconds(root) {
     const parent = new Map();
     const used = new Map();
@@ -34,14 +36,24 @@ function treeSeconds(root) {
             // ended meanwhile
         }
     }
-    let total = 0;
+    const tree = new Map();
     for (const [pid, time] of used) {
         for (let p = pid; p > 1; p = parent.get(p) ?? 0) {
             if (p === root) {
-                total += time;
+                tree.set(pid, time);
                 break;
             }
         }
+    }
+    return tree;
+}
+
+// The time the processes used between two readings: a process that ended in
+// between (the last page's) counts for nothing, one that started for all.
+function secondsBetween(before, after) {
+    let total = 0;
+    for (const [pid, time] of after) {
+        total += time - (before.get(pid) ?? 0);
     }
     return total;
 }
@@ -73,19 +85,21 @@ async function openZentrel(page, address, filled) {
     return page.$eval('#PictureBox1', (c) => `${c.width} x ${c.height}`);
 }
 
-async function openPlain(page, address, size, filled) {
-    await page.goto(`${address}index.html?width=${size.w}&height=${size.h}${filled ? '&fill' : ''}`);
+async function openPlain(page, address, canvas, filled) {
+    const [w, h] = canvas.split(' x ');
+    await page.goto(`${address}index.html?width=${w}&height=${h}${filled ? '&fill' : ''}`);
     return page.$eval('#cube', (c) => `${c.width} x ${c.height}`);
 }
 
-async function measure(session, kind, size, filled) {
+// `size` is the window's; the plain page's canvas is given the size the
+// page's drawing area had in it.
+async function measure(session, kind, size, filled, canvasSize) {
     const page = await session.browser.newPage();
-    // The page's drawing area is its window less 22 x 70 CSS pixels.
-    await page.setViewport({ width: size.w + 22, height: size.h + 70, deviceScaleFactor: 1 });
+    await page.setViewport({ width: size.w, height: size.h, deviceScaleFactor: 1 });
     await page.evaluateOnNewDocument(countTheTicks);
     const canvas = kind === 'zentrel'
         ? await openZentrel(page, session.address, filled)
-        : await openPlain(page, session.plainAddress, size, filled);
+        : await openPlain(page, session.plainAddress, canvasSize, filled);
     await pause(1500);
     const ticks = () => page.evaluate(() => window.benchTicks);
     const mainThread = async () => (await page.metrics()).TaskDuration;
@@ -95,7 +109,7 @@ async function measure(session, kind, size, filled) {
     await page.close();
     return {
         canvas,
-        cpu: (1000 * (c1 - c0)) / ((w1 - w0) / 1000),
+        cpu: (1000 * secondsBetween(c0, c1)) / ((w1 - w0) / 1000),
         perTick: (1000 * (m1 - m0)) / (t1 - t0),
         ticks: t1 - t0,
     };
@@ -106,12 +120,14 @@ const plain = await serveFolder(fileURLToPath(new URL('./plain', import.meta.url
 session.plainAddress = plain.address;
 session.pid = session.browser.process().pid;
 try {
-    const sizes = [{ w: 1920, h: 1080 }, { w: 3840, h: 2160 }];
+    // Windows in which the page's drawing area was 1920 x 1080 and 3840 x 2160
+    // CSS pixels when it was always the window less its margins.
+    const sizes = [{ w: 1942, h: 1150 }, { w: 3862, h: 2230 }];
     for (let round = 1; round <= rounds; ++round) {
         for (const size of sizes) {
             for (const filled of [false, true]) {
                 const mine = await measure(session, 'zentrel', size, filled);
-                const theirs = await measure(session, 'plain', size, filled);
+                const theirs = await measure(session, 'plain', size, filled, mine.canvas);
                 const what = `${size.w}x${size.h} ${filled ? 'filled' : 'wire'}`;
                 console.log(`round ${round} ${what}: page ${mine.cpu.toFixed(0)} ms/s (${mine.perTick.toFixed(2)} ms main thread a tick, canvas ${mine.canvas}), `
                     + `plain ${theirs.cpu.toFixed(0)} ms/s (${theirs.perTick.toFixed(2)} ms, canvas ${theirs.canvas}), ratio ${(mine.cpu / theirs.cpu).toFixed(2)}`);
