@@ -2,8 +2,10 @@
 // (build-web/page, or the folder given):
 //   node bench/web/web_figures.mjs [FOLDER]
 // - tick: the median time of one timer tick (the model's frame and the put of
-//   the changed box on the canvas) at a 1920 x 1080 canvas, every stage on,
-//   flood fill, from the page's own clock at 1 ms;
+//   the changed box on the canvas) at a 1920 x 1920 canvas (the page's area
+//   is never wider than high; its cube is the one a 1920-wide area has, the
+//   desktop's at 1920 x 1080), every stage on, flood fill, from the page's own
+//   clock at 1 ms;
 // - load: from the start of the navigation to the first frame on the canvas,
 //   median of several loads from the local server;
 // - transfer: what the page loads (HTML, JS, wasm, CSS), each file gzipped.
@@ -36,9 +38,9 @@ function timeTheTicks() {
 }
 
 async function tickFigure(session) {
-    // A 1942 x 1150 page gives a drawing area of 1920 x 1080 CSS pixels.
+    // A 1942 x 1990 page gives a drawing area of 1920 x 1920 CSS pixels.
     const page = await session.browser.newPage();
-    await page.setViewport({ width: 1942, height: 1150, deviceScaleFactor: 1 });
+    await page.setViewport({ width: 1942, height: 1990, deviceScaleFactor: 1 });
     await page.evaluateOnNewDocument(() => localStorage.clear());
     await page.evaluateOnNewDocument(timeTheTicks);
     await page.goto(session.address);
