@@ -140,18 +140,21 @@ void PixelRegion::addSegment(int x0, int y0, int x1, int y1) {
         add(PixelBox{lowX, y0, highX, y0});
         return;
     }
-    // Pixel columns are never below zero, so truncation is at most one
-    // above the floor, and two pixels of margin hold the one asked for.
+    // A steep segment sets one pixel a row, within half a pixel of the exact
+    // line at that row; a shallow one sets, in a row, the columns where the
+    // exact line is within half a row of it. One pixel more each side holds
+    // the rounding.
+    const bool steep = y1 - y0 >= highX - lowX;
+    const double reach = steep ? 0 : 0.5;
     const double perRow = double(x1 - x0) / double(y1 - y0);
-    double upper = x0 - 0.5 * perRow;  // where the exact line is half a row above y0
+    const auto xAt = [&](double y) { return x0 + (y - y0) * perRow; };
     for (int band = y0 / kBandRows; band <= y1 / kBandRows; ++band) {
+        const int top = std::max(y0, band * kBandRows);
         const int bottom = std::min(y1, band * kBandRows + kBandRows - 1);
-        const double lower = x0 + (bottom + 0.5 - y0) * perRow;
-        const double low = std::min(upper, lower);
-        const double high = std::max(upper, lower);
-        addToBand(band, std::max(lowX, static_cast<int>(low) - 2),
-                  std::min(highX, static_cast<int>(high) + 2));
-        upper = lower;
+        const double a = xAt(top - reach);
+        const double b = xAt(bottom + reach);
+        addToBand(band, std::max(lowX, static_cast<int>(std::floor(std::min(a, b))) - 1),
+                  std::min(highX, static_cast<int>(std::ceil(std::max(a, b))) + 1));
     }
 }
 
