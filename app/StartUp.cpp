@@ -1,7 +1,7 @@
 #include "StartUp.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -20,6 +21,7 @@
 #endif
 
 #include "Accessibility.h"
+#include "Languages.h"
 #include "PngIcon.h"
 
 namespace zentrel {
@@ -101,25 +103,17 @@ void installTranslators() {
 }  // namespace
 
 QString programLanguage(const QStringList& languages) {
-    for (const QString& asked : languages) {
-        // "de-CH" is looked for as "de_CH", then as "de".
-        QString name = asked;
-        name.replace(u'-', u'_');
-        for (;;) {
-            if (name == QLatin1String("en") || name == QLatin1String("C")) {
-                return {};  // the source texts
-            }
-            if (QFileInfo::exists(QStringLiteral(":/i18n/zentrel_%1.qm").arg(name))) {
-                return name;
-            }
-            const qsizetype cut = name.lastIndexOf(u'_');
-            if (cut <= 0) {
-                break;
-            }
-            name.truncate(cut);
-        }
+    std::vector<std::string> asked;
+    for (const QString& language : languages) {
+        asked.push_back(language.toStdString());
     }
-    return {};
+    std::vector<std::string> available;
+    const QStringList catalogues =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zentrel_*.qm")}, QDir::Files);
+    for (const QString& file : catalogues) {
+        available.push_back(file.mid(8, file.size() - 8 - 3).toStdString());  // zentrel_XX.qm
+    }
+    return QString::fromStdString(chooseLanguage(asked, available));
 }
 
 StartUp::StartUp() {

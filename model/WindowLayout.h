@@ -3,9 +3,11 @@
 // boxes'), and where the drawing area and the face list sit, in twips.
 #pragma once
 
+#include "Translatable.h"
+
 namespace zentrel {
 
-inline constexpr char kWindowTitle[] = "3D Cube Rotation";
+inline constexpr char kWindowTitle[] = ZENTREL_TEXT("3D Cube Rotation", "the window's title");
 inline constexpr char kApplicationName[] = "Zentrel";
 
 // The drawing area in the client area: its place, and its size until the

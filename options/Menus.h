@@ -79,7 +79,7 @@ inline std::vector<MenuEntry> joined(std::vector<MenuEntry> a, const std::vector
 }  // namespace menus
 
 // File, Actions, Options, Rendering, Help. Captions are marked for
-// translation; the context menu's name "PopUp" is never shown.
+// translation.
 inline std::vector<MenuTitle> menuBar() {
     using namespace menus;
     return {
@@ -137,7 +137,9 @@ inline std::vector<MenuTitle> menuBar() {
 inline MenuTitle popUpMenu() {
     using namespace menus;
     return {
-        "mnuPopUp", "PopUp",
+        "mnuPopUp",
+        ZENTREL_TEXT("PopUp",
+                     "the context menu's name, as a screen reader on the web page says it"),
         joined({command("mnuPopUpStart", ZENTREL_TEXT("&Start"), Command::Start),
                 command("mnuPopUpStop", ZENTREL_TEXT("S&top"), Command::Stop),
                 command("mnuPopUpAll", ZENTREL_TEXT("&All Rendering", "every drawing stage on"),

@@ -8,8 +8,6 @@
 # source text.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
-set(ZENTREL_LANGUAGES de)
-
 # The sources whose texts the catalogues take: those lupdate reads for their
 # tr() texts, and those of the code without Qt, whose ZENTREL_TEXT,
 # ZENTREL_PROMPT and ZENTREL_MESSAGE literals CollectTexts.cmake collects.
@@ -18,7 +16,8 @@ function(zentrel_translation_sources window_out qt_free_out)
   file(GLOB window CONFIGURE_DEPENDS ${root}/ui/*.cpp ${root}/ui/*.h ${root}/app/*.cpp
        ${root}/app/*.h ${root}/settings/Qt*.cpp)
   file(GLOB qt_free CONFIGURE_DEPENDS ${root}/options/*.h ${root}/model/*.cpp ${root}/model/*.h
-       ${root}/settings/*.cpp ${root}/settings/*.h ${root}/web/*.cpp ${root}/web/*.h)
+       ${root}/settings/*.cpp ${root}/settings/*.h ${root}/web/*.cpp ${root}/web/*.h
+       ${root}/web/*.js)
   set(${window_out} ${window} PARENT_SCOPE)
   set(${qt_free_out} ${qt_free} PARENT_SCOPE)
 endfunction()

@@ -33,6 +33,16 @@
         <extracomment>the title of the dialog that asks for the interval</extracomment>
         <translation>Zeitintervall</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <extracomment>a button of the web page&apos;s dialogs</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>a button of the web page&apos;s input dialog</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::Menu</name>
@@ -202,6 +212,31 @@
         <extracomment>opens a dialog; the angle of each step, in radians, at its start value: write the number as the language does (0,05)</extracomment>
         <translation>&amp;Drehwinkel (0,05)</translation>
     </message>
+    <message>
+        <source>3D Cube Rotation</source>
+        <extracomment>the window&apos;s title</extracomment>
+        <translation>3D-Würfeldrehung</translation>
+    </message>
+    <message>
+        <source>PopUp</source>
+        <extracomment>the context menu&apos;s name, as a screen reader on the web page says it</extracomment>
+        <translation>Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <extracomment>the web page&apos;s menu bar, as a screen reader names it</extracomment>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>The turning cube</source>
+        <extracomment>the web page&apos;s drawing, as a screen reader names it</extracomment>
+        <translation>Der sich drehende Würfel</translation>
+    </message>
+    <message>
+        <source>Visible faces</source>
+        <extracomment>the web page&apos;s list of the faces drawn, as a screen reader names it</extracomment>
+        <translation>Sichtbare Flächen</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::Message</name>
@@ -352,13 +387,14 @@
         <extracomment>the numbers of the faces drawn</extracomment>
         <translation>Sichtbare Flächen: %1.</translation>
     </message>
+    <message>
+        <source>%1 (ended)</source>
+        <extracomment>the web page&apos;s title once the program has ended; %1: the title</extracomment>
+        <translation>%1 (beendet)</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::frmMain</name>
-    <message>
-        <source>3D Cube Rotation</source>
-        <translation>3D-Würfeldrehung</translation>
-    </message>
     <message>
         <source>Visible faces</source>
         <translation>Sichtbare Flächen</translation>

@@ -68,7 +68,7 @@ frmMain::frmMain(std::unique_ptr<FormServices> forms, std::unique_ptr<SettingsSt
       model_(PictureBox1->surface(), *this) {
     model_.setDecimalMark(decimalMarkOf(
         QCoreApplication::translate(kMessageContext, kDecimalMarkText).toStdString()));
-    setWindowTitle(tr("3D Cube Rotation"));
+    setWindowTitle(QCoreApplication::translate(kTextContext, kWindowTitle));
     setWindowIcon(programIcon());
     setCentralWidget(clientArea_);
     new WindowEdges(this);

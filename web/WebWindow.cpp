@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Languages.h"
 #include "Scene.h"
 #include "Text.h"
+#include "Translatable.h"
 #include "WindowLayout.h"
 
 namespace zentrel {
@@ -64,10 +66,6 @@ std::string box(float left, float top, float width, float height) {
     return out;
 }
 
-std::string quotedText(const Text& t) {
-    return quoted(english(t));
-}
-
 const char* kindOf(const MenuEntry& e) {
     switch (e.kind) {
         case MenuEntry::Kind::Command:
@@ -80,24 +78,62 @@ const char* kindOf(const MenuEntry& e) {
     return "command";
 }
 
-std::string titleJson(const MenuTitle& t) {
-    std::vector<std::string> items;
-    for (const MenuEntry& e : t.entries) {
-        items.push_back(
-            object({field("name", quoted(e.itemName)), field("caption", quoted(e.caption)),
-                    field("kind", quoted(kindOf(e)))}));
-    }
-    return object({field("name", quoted(t.name)), field("caption", quoted(t.caption)),
-                   field("items", list(items))});
-}
-
 // The nearest whole CSS pixel, halves to even; 0 for what is not a size.
 int cssPixels(float twips) {
     const double px = std::nearbyint(double{twips} / kTwipsPerCssPixel);
     return std::isfinite(px) && px > 0 && px < 1e6 ? static_cast<int>(px) : 0;
 }
 
+// The browser's languages, as the page hands them over: separated by ':'.
+std::vector<std::string> split(const std::string& joined) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = joined.find(':', from)) != std::string::npos; from = at + 1) {
+        parts.push_back(joined.substr(from, at - from));
+    }
+    parts.push_back(joined.substr(from));
+    return parts;
+}
+
 }  // namespace
+
+std::string WebWindow::chooseLanguage(const std::string& asked) const {
+    return zentrel::chooseLanguage(split(asked), split(ZENTREL_PAGE_LANGUAGES));
+}
+
+void WebWindow::addTranslation(const std::string& context, const std::string& source,
+                               const std::string& translation) {
+    translations_.insert_or_assign({context, source}, translation);
+    if (context == kMessageContext && source == kDecimalMarkText) {
+        model_.setDecimalMark(decimalMarkOf(translation));
+    }
+}
+
+std::string WebWindow::translated(const char* context, const std::string& source) const {
+    const auto found = translations_.find(std::pair<std::string, std::string>(context, source));
+    return found != translations_.end() ? found->second : source;
+}
+
+std::string WebWindow::shown(const Text& text, const char* context) const {
+    return filledIn(text, [&](const std::string& pattern) { return translated(context, pattern); });
+}
+
+std::string WebWindow::translate(const std::string& context, const std::string& source,
+                                 const std::string& value) const {
+    return fill(translated(context.c_str(), source), {value});
+}
+
+std::string WebWindow::titleJson(const MenuTitle& t) const {
+    std::vector<std::string> items;
+    for (const MenuEntry& e : t.entries) {
+        items.push_back(object({field("name", quoted(e.itemName)),
+                                field("caption", quoted(translated(kTextContext, e.caption))),
+                                field("kind", quoted(kindOf(e)))}));
+    }
+    return object({field("name", quoted(t.name)),
+                   field("caption", quoted(translated(kTextContext, t.caption))),
+                   field("items", list(items))});
+}
 
 WebWindow::WebWindow()
     : surface_(view_, kTwipsPerCssPixel, kTwipsPerCssPixel),
@@ -108,7 +144,7 @@ WebWindow::WebWindow()
 }
 
 std::string WebWindow::title() const {
-    return kWindowTitle;
+    return translated(kTextContext, kWindowTitle);
 }
 
 std::string WebWindow::appName() const {
@@ -130,7 +166,8 @@ std::string WebWindow::itemStates() const {
             return;
         }
         const auto rewritten = captions_.find(e.itemName);
-        const std::string& caption = rewritten != captions_.end() ? rewritten->second : e.caption;
+        const std::string caption =
+            rewritten != captions_.end() ? rewritten->second : translated(kTextContext, e.caption);
         const bool checked = e.kind == MenuEntry::Kind::Option && model_.checked(e.mark);
         fields.push_back(
             field(e.itemName, list({quoted(caption), checked ? "true" : "false", "true"})));
@@ -174,12 +211,13 @@ std::string WebWindow::answer(const std::string& typed) {
 std::string WebWindow::carryOut(const Effects& e) {
     std::vector<std::string> fields;
     if (e.ask) {
-        fields.push_back(field("ask", object({field("title", quotedText(e.ask->title)),
-                                              field("prompt", quotedText(e.ask->prompt)),
-                                              field("proposed", quoted(e.ask->proposed))})));
+        fields.push_back(
+            field("ask", object({field("title", quoted(shown(e.ask->title, kPromptContext))),
+                                 field("prompt", quoted(shown(e.ask->prompt, kPromptContext))),
+                                 field("proposed", quoted(e.ask->proposed))})));
     }
     if (e.message) {
-        fields.push_back(field("message", quotedText(*e.message)));
+        fields.push_back(field("message", quoted(shown(*e.message, kMessageContext))));
     }
     if (e.open) {
         fields.push_back(field("open", quoted(*e.open)));
@@ -188,7 +226,7 @@ std::string WebWindow::carryOut(const Effects& e) {
         fields.push_back(field("close", "true"));
     }
     if (e.caption) {
-        captions_.insert_or_assign(e.caption->item, english(e.caption->caption));
+        captions_.insert_or_assign(e.caption->item, shown(e.caption->caption, kTextContext));
     }
     if (e.followTimer) {
         fields.push_back(field("timer", "true"));
@@ -290,14 +328,14 @@ void WebWindow::unload() {
 
 void WebWindow::settingsFailed(const Text& message) {
     if (!store_.alreadyTold()) {
-        messages_.push_back(english(message));
+        messages_.push_back(message);
     }
 }
 
 std::string WebWindow::takeMessages() {
     std::vector<std::string> texts;
-    for (const std::string& m : std::exchange(messages_, {})) {
-        texts.push_back(quoted(m));
+    for (const Text& m : std::exchange(messages_, {})) {
+        texts.push_back(quoted(shown(m, kMessageContext)));
     }
     return list(texts);
 }
@@ -308,6 +346,9 @@ EMSCRIPTEN_BINDINGS(zentrel_web) {
     using zentrel::WebWindow;
     emscripten::class_<WebWindow>("WebWindow")
         .constructor<>()
+        .function("chooseLanguage", &WebWindow::chooseLanguage)
+        .function("addTranslation", &WebWindow::addTranslation)
+        .function("translate", &WebWindow::translate)
         .function("title", &WebWindow::title)
         .function("appName", &WebWindow::appName)
         .function("menus", &WebWindow::menus)

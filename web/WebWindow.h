@@ -24,6 +24,20 @@ class WebWindow : public WindowFront {
     // Load: the settings are read (from local storage) before the cube is built.
     WebWindow();
 
+    // The page's language, chosen from the browser's languages in the
+    // person's order ("de-CH:de:en") among those the page has a catalogue for,
+    // as the desktop chooses; empty for English. The page then hands that
+    // catalogue's texts to addTranslation one by one, before it builds
+    // anything: from then on every text is shown in that language, and
+    // numbers are read and shown with its decimal mark.
+    std::string chooseLanguage(const std::string& asked) const;
+    void addTranslation(const std::string& context, const std::string& source,
+                        const std::string& translation);
+    // One of the page's own marked texts, with the values of its %1 ..., in
+    // the page's language.
+    std::string translate(const std::string& context, const std::string& source,
+                          const std::string& value) const;
+
     std::string title() const;
     std::string appName() const;
     // {"bar": [title...], "popup": title}, a title being {"name", "caption",
@@ -97,6 +111,10 @@ class WebWindow : public WindowFront {
     void settingsFailed(const Text& message) override;
 
   private:
+    // A text in the page's language; the context says what kind of text it is.
+    std::string shown(const Text& text, const char* context) const;
+    std::string translated(const char* context, const std::string& source) const;
+    std::string titleJson(const MenuTitle& t) const;
     std::string carryOut(const Effects& e);
     float areaWidth() const;
 
@@ -109,7 +127,9 @@ class WebWindow : public WindowFront {
     MenuTitle popUp_;
     // Captions a command has rewritten, by item name; the rest are the tables'.
     std::map<std::string, std::string, std::less<>> captions_;
-    std::vector<std::string> messages_;
+    std::vector<Text> messages_;  // translated when taken, in the language then loaded
+    // By context, then English source text.
+    std::map<std::pair<std::string, std::string>, std::string, std::less<>> translations_;
     float outerWidth_ = 0;
     float outerHeight_ = 0;
     int areaWidthCss_ = 0;

@@ -7,6 +7,40 @@ const core = await globalThis.ZentrelCore();
 const win = new core.WebWindow();
 const reply = (json) => JSON.parse(json);
 
+// ---- Language: one for the page, chosen from the browser's languages as the
+// desktop chooses from the desktop's, and that language's catalogue (the build
+// makes it from the desktop's) handed to the model before anything is shown.
+// Without it (no language of the page asked, or the file not to be had) the
+// page stays in English.
+
+async function loadLanguage() {
+    const asked = navigator.languages?.length ? navigator.languages : [navigator.language ?? ''];
+    const language = win.chooseLanguage(asked.join(':'));
+    if (language === '') {
+        return;
+    }
+    try {
+        const response = await fetch(`zentrel_${language}.json`);
+        const entries = response.ok ? await response.json() : [];
+        for (const [context, source, translation] of entries) {
+            win.addTranslation(context, source, translation);
+        }
+        if (entries.length > 0) {
+            document.documentElement.lang = language.replace('_', '-');
+        }
+    } catch {
+        // English, then
+    }
+}
+await loadLanguage();
+
+// The page's own texts, marked as the C++ code marks its texts (and collected
+// with them for the catalogues), shown with shownText in the page's language.
+const ZENTREL_TEXT = (text) => ({ context: 'zentrel::Menu', text });
+const ZENTREL_PROMPT = (text) => ({ context: 'zentrel::Dialog', text });
+const ZENTREL_MESSAGE = (text) => ({ context: 'zentrel::Message', text });
+const shownText = (marked, value = '') => win.translate(marked.context, marked.text, value);
+
 // ---- Units: the model counts twips, 15 to a CSS pixel (1440 to the inch).
 const twipsPerCss = 15;
 const cssOf = (twips) => twips / twipsPerCss;
@@ -604,7 +638,9 @@ async function end() {
         await tell(message);  // a save that failed
     }
     window.close();  // a tab the person opened stays: it shows that the run is over
-    document.title = `${win.title()} (ended)`;
+    document.title = shownText(
+        ZENTREL_MESSAGE("%1 (ended)", "the web page's title once the program has ended; %1: the title"),
+        win.title());
     bar.querySelectorAll('[role=menuitem]').forEach((t) => t.setAttribute('aria-disabled', 'true'));
     showEnded();
 }
@@ -643,6 +679,14 @@ document.addEventListener('visibilitychange', () => {
 });
 
 document.title = win.title();
+bar.setAttribute('aria-label', shownText(ZENTREL_TEXT("Menu bar", "the web page's menu bar, as a screen reader names it")));
+picture.setAttribute('aria-label', shownText(ZENTREL_TEXT("The turning cube", "the web page's drawing, as a screen reader names it")));
+faces.setAttribute('aria-label', shownText(ZENTREL_TEXT("Visible faces", "the web page's list of the faces drawn, as a screen reader names it")));
+for (const id of ['inputBoxOk', 'msgBoxOk']) {
+    document.getElementById(id).textContent = shownText(ZENTREL_PROMPT("OK", "a button of the web page's dialogs"));
+}
+document.getElementById('inputBoxCancel').textContent =
+    shownText(ZENTREL_PROMPT("Cancel", "a button of the web page's input dialog"));
 const menus = reply(win.menus());
 buildMenuBar(menus.bar);
 popUp.setAttribute('aria-label', menus.popup.caption);

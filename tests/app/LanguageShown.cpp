@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     startUp.applicationBuilt();
     std::printf(
         "%s\n%s\n%s\n",
-        qPrintable(QCoreApplication::translate("zentrel::frmMain", "3D Cube Rotation")),
+        qPrintable(QCoreApplication::translate("zentrel::Menu", "3D Cube Rotation")),
         qPrintable(QCoreApplication::translate("QPlatformTheme", "Cancel")),
         QGuiApplication::layoutDirection() == Qt::RightToLeft ? "right to left" : "left to right");
     return 0;
