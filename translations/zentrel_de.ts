@@ -43,6 +43,11 @@
         <extracomment>a button of the web page&apos;s input dialog</extracomment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>the button that starts the web page&apos;s run again after it ended</extracomment>
+        <translation>Neu laden</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::Menu</name>
@@ -391,6 +396,11 @@
         <source>%1 (ended)</source>
         <extracomment>the web page&apos;s title once the program has ended; %1: the title</extracomment>
         <translation>%1 (beendet)</translation>
+    </message>
+    <message>
+        <source>Zentrel has ended.</source>
+        <extracomment>the web page once File &gt; Exit has ended the run</extracomment>
+        <translation>Zentrel ist beendet.</translation>
     </message>
 </context>
 <context>

@@ -687,6 +687,10 @@ for (const id of ['inputBoxOk', 'msgBoxOk']) {
 }
 document.getElementById('inputBoxCancel').textContent =
     shownText(ZENTREL_PROMPT("Cancel", "a button of the web page's input dialog"));
+document.querySelector('#ended p').textContent =
+    shownText(ZENTREL_MESSAGE("Zentrel has ended.", "the web page once File > Exit has ended the run"));
+document.getElementById('endedReload').textContent =
+    shownText(ZENTREL_PROMPT("Reload", "the button that starts the web page's run again after it ended"));
 const menus = reply(win.menus());
 buildMenuBar(menus.bar);
 popUp.setAttribute('aria-label', menus.popup.caption);

@@ -157,6 +157,23 @@ test('German asked: a settings message is German, its reason too', async () => {
     await page.close();
 });
 
+test('German asked: the page that has ended says so in German', async () => {
+    // A tab with a page before it in its history: the browser refuses to close it.
+    const page = await session.browser.newPage();
+    await asking(['de'])(page);
+    await page.goto(`${session.address}page.css`);
+    await page.goto(session.address);
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.click('#mnuFile');
+    await page.click('#mnuExit');
+    await page.waitForSelector('#ended:not([hidden])', { timeout: 3000 });
+    assert.deepEqual(
+        await page.evaluate(() => [document.title, document.getElementById('ended').innerText.replace(/\s+/g, ' ').trim()]),
+        ['3D-Würfeldrehung (beendet)', 'Zentrel ist beendet. Neu laden'],
+    );
+    await page.close();
+});
+
 test('English asked before German: the page stays English, as the desktop does', async () => {
     const page = await openPage(session, { before: asking(['en-GB', 'de']) });
     assert.deepEqual(
