@@ -133,6 +133,9 @@ inline std::vector<MenuTitle> menuBar() {
     };
 }
 
+// The context menu's name as a screen reader reads it.
+inline constexpr const char* kContextMenuName = ZENTREL_TEXT("Context menu");
+
 // The context menu: a menu of the window that never shows in the bar.
 inline MenuTitle popUpMenu() {
     using namespace menus;

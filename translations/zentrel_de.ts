@@ -242,6 +242,10 @@
         <extracomment>the web page&apos;s list of the faces drawn, as a screen reader names it</extracomment>
         <translation>Sichtbare Flächen</translation>
     </message>
+    <message>
+        <source>Context menu</source>
+        <translation>Kontextmenü</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::Message</name>
@@ -402,6 +406,21 @@
         <extracomment>the web page once File &gt; Exit has ended the run</extracomment>
         <translation>Zentrel ist beendet.</translation>
     </message>
+    <message>
+        <source>%1 checked.</source>
+        <extracomment>the web page tells a screen reader that an item&apos;s mark is on</extracomment>
+        <translation>%1 markiert.</translation>
+    </message>
+    <message>
+        <source>%1 not checked.</source>
+        <extracomment>the web page tells a screen reader that an item&apos;s mark is off</extracomment>
+        <translation>%1 nicht markiert.</translation>
+    </message>
+    <message>
+        <source>The animation is stopped, as reduced motion is asked for. Start starts it.</source>
+        <extracomment>the web page&apos;s first words to a screen reader when the system asks for less motion</extracomment>
+        <translation>Die Animation ist angehalten, weil weniger Bewegung gewünscht ist. Starten startet sie.</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::frmMain</name>
@@ -412,10 +431,6 @@
     <message>
         <source>Cube drawing</source>
         <translation>Würfelzeichnung</translation>
-    </message>
-    <message>
-        <source>Context menu</source>
-        <translation>Kontextmenü</translation>
     </message>
 </context>
 </TS>

@@ -147,7 +147,7 @@ void frmMain::buildMenus() {
     mnuPopUp = new QMenu(QString::fromUtf8(popUp.caption), PictureBox1);
     mnuPopUp->setObjectName(QString::fromUtf8(popUp.name));
     mnuPopUp->menuAction()->setVisible(false);
-    mnuPopUp->setAccessibleName(tr("Context menu"));
+    mnuPopUp->setAccessibleName(shownCaption(kContextMenuName));
     addEntries(*mnuPopUp, popUp);
 }
 

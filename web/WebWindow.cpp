@@ -156,7 +156,8 @@ std::string WebWindow::menus() const {
     for (const MenuTitle& t : bar_) {
         titles.push_back(titleJson(t));
     }
-    return object({field("bar", list(titles)), field("popup", titleJson(popUp_))});
+    return object({field("bar", list(titles)), field("popup", titleJson(popUp_)),
+                   field("popupName", quoted(translated(kTextContext, kContextMenuName)))});
 }
 
 std::string WebWindow::itemStates() const {
@@ -255,6 +256,18 @@ std::string WebWindow::mouseUp(int button, float x, float y) {
 
 std::string WebWindow::contextMenuKey() {
     return object({field("popup", "true")});
+}
+
+std::string WebWindow::arrowKey(int key) {
+    if (key >= 0 && key <= 3) {
+        model_.PictureBox1_ArrowKey(static_cast<WindowModel::Arrow>(key));
+    }
+    return "{}";
+}
+
+std::string WebWindow::description() const {
+    return model_.pictureDescription(
+        [this](const char* context, const char* english) { return translated(context, english); });
 }
 
 std::string WebWindow::resize(float outerWidth, float outerHeight, double pixelRatio) {
@@ -359,6 +372,8 @@ EMSCRIPTEN_BINDINGS(zentrel_web) {
         .function("mouseMove", &WebWindow::mouseMove)
         .function("mouseUp", &WebWindow::mouseUp)
         .function("contextMenuKey", &WebWindow::contextMenuKey)
+        .function("arrowKey", &WebWindow::arrowKey)
+        .function("description", &WebWindow::description)
         .function("resize", &WebWindow::resize)
         .function("area", &WebWindow::area)
         .function("facesBox", &WebWindow::facesBox)

@@ -40,7 +40,8 @@ class WebWindow : public WindowFront {
 
     std::string title() const;
     std::string appName() const;
-    // {"bar": [title...], "popup": title}, a title being {"name", "caption",
+    // {"bar": [title...], "popup": title, "popupName": the context menu's
+    // name for a screen reader}, a title being {"name", "caption",
     // "items": [{"name", "caption", "kind": "command" | "check" | "separator"}]}.
     std::string menus() const;
     // {item name: [caption, checked, enabled]} for every item.
@@ -62,6 +63,10 @@ class WebWindow : public WindowFront {
     std::string mouseUp(int button, float x, float y);
     // The keyboard's context-menu key over the drawing area.
     std::string contextMenuKey();
+    // An arrow key on the drawing area: Left, Right, Up, Down as 0 to 3.
+    std::string arrowKey(int key);
+    // What the picture shows, for a screen reader, in the page's language.
+    std::string description() const;
 
     // The page's size as the window's outer size, in twips, and the device
     // pixel ratio: the drawing area (whole CSS pixels, its picture in device

@@ -141,7 +141,7 @@ function buildMenuBar(titles) {
             }
         });
         bar.append(title);
-        document.body.append(menu);
+        bar.parentElement.append(menu);  // within the bar's landmark
     }
     bar.firstElementChild.tabIndex = 0;
 }
@@ -158,7 +158,11 @@ function showItemStates() {
             setCaption(element, caption);
         }
         if (element.getAttribute('role') === 'menuitemcheckbox') {
+            const before = element.getAttribute('aria-checked');
             element.setAttribute('aria-checked', String(checked));
+            if (before !== null && before !== String(checked) && !element.hidden) {
+                markChanged(element.textContent, checked);
+            }
         }
         element.setAttribute('aria-disabled', String(!enabled));
     }
@@ -226,6 +230,14 @@ function activate(element) {
     run(keepSettings);
 }
 
+function toggleInPlace(element) {
+    if (element.getAttribute('aria-disabled') === 'true') {
+        return;
+    }
+    run(() => win.choose(element.id));
+    run(keepSettings);
+}
+
 function moveFocus(list, step) {
     const at = list.indexOf(document.activeElement);
     const next = at < 0 ? (step > 0 ? 0 : list.length - 1) : (at + step + list.length) % list.length;
@@ -277,9 +289,19 @@ function menuKey(e) {
             break;
         }
         case 'Enter':
-        case ' ':
             if (list.includes(document.activeElement)) activate(document.activeElement);
             break;
+        case ' ': {
+            // A check item toggles and the menu stays open, as the menu pattern has it.
+            const item = document.activeElement;
+            if (!list.includes(item)) break;
+            if (item.getAttribute('role') === 'menuitemcheckbox') {
+                toggleInPlace(item);
+            } else {
+                activate(item);
+            }
+            break;
+        }
         case 'Tab': closeMenus(); break;
         default: {
             const hit = accessIn(list, e);
@@ -302,10 +324,16 @@ function barKey(e) {
     switch (e.key) {
         case 'ArrowRight': titleAfter(1).focus(); break;
         case 'ArrowLeft': titleAfter(-1).focus(); break;
+        case 'Home': titles()[0].focus(); break;
+        case 'End': titles().at(-1).focus(); break;
         case 'ArrowDown':
         case 'Enter':
         case ' ':
             openBarMenu(document.activeElement, true);
+            break;
+        case 'ArrowUp':  // the menu, on its last item
+            openBarMenu(document.activeElement, true);
+            entries(openMenu).at(-1)?.focus();
             break;
         case 'Escape': closeMenus(); break;
         default: {
@@ -516,6 +544,60 @@ function showState() {
     showFaces();
     showItemStates();
     followTimer();
+    describePicture();
+}
+
+// ---- What a screen reader is told ---------------------------------------
+
+// The drawing's description is the model's; it and the changes of the
+// items' marks are told in a polite live region, no more often than every
+// 2 s (a listener hears a sentence out), the last state winning.
+const status = document.getElementById('status');
+const description = document.getElementById('PictureDescription');
+const tellingGap = 2000;
+let toldAt = -Infinity;
+let telling = null;
+let toldText = '';
+const pendingMarks = new Map();  // item caption -> checked, changed since the last telling
+
+function describePicture() {
+    const text = win.description();
+    if (description.textContent !== text) {
+        description.textContent = text;
+    }
+    paceTelling();
+}
+
+function markChanged(caption, checked) {
+    pendingMarks.set(caption, checked);
+    paceTelling();
+}
+
+function paceTelling() {
+    if (telling !== null) {
+        return;  // the waiting telling says the state it finds
+    }
+    const wait = toldAt + tellingGap - performance.now();
+    if (wait > 0) {
+        telling = setTimeout(tellNow, wait);
+    } else {
+        tellNow();
+    }
+}
+
+function tellNow() {
+    telling = null;
+    const marks = [...pendingMarks].map(([caption, checked]) => shownText(checked
+        ? ZENTREL_MESSAGE("%1 checked.", "the web page tells a screen reader that an item's mark is on")
+        : ZENTREL_MESSAGE("%1 not checked.", "the web page tells a screen reader that an item's mark is off"), caption));
+    pendingMarks.clear();
+    const picture = description.textContent === toldText ? [] : [description.textContent];
+    if (marks.length === 0 && picture.length === 0) {
+        return;
+    }
+    toldText = description.textContent;
+    status.textContent = [...marks, ...picture].join(' ');
+    toldAt = performance.now();
 }
 
 // ---- The timer ---------------------------------------------------------
@@ -538,6 +620,7 @@ function tick() {
     win.tick();
     showPicture();
     showFaces();
+    describePicture();
 }
 
 // ---- The mouse ---------------------------------------------------------
@@ -613,7 +696,14 @@ picture.addEventListener('pointercancel', cancelLongPress);
 for (const element of [picture, popUp, bar]) {
     element.addEventListener('contextmenu', (e) => e.preventDefault());
 }
+const arrows = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];  // as the model counts them
 picture.addEventListener('keydown', (e) => {
+    const arrow = arrows.indexOf(e.key);
+    if (arrow >= 0 && !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey) {
+        e.preventDefault();
+        run(() => win.arrowKey(arrow));  // the model turns the cube, where it may
+        return;
+    }
     if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
         e.preventDefault();
         const box = picture.getBoundingClientRect();
@@ -693,12 +783,24 @@ document.getElementById('endedReload').textContent =
     shownText(ZENTREL_PROMPT("Reload", "the button that starts the web page's run again after it ended"));
 const menus = reply(win.menus());
 buildMenuBar(menus.bar);
-popUp.setAttribute('aria-label', menus.popup.caption);
+popUp.setAttribute('aria-label', menus.popupName);
 menus.popup.items.forEach((item) => buildItem(popUp, item));
 new ResizeObserver(followPageSize).observe(document.documentElement);
 followPixelRatio();
 followPageSize();
 win.activate();  // the first frame, then the ticks
+// A person who asks for less motion gets the cube standing still, and is
+// told so once; Start still starts it.
+if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
+    run(() => win.choose('mnuStop')).then(() => {
+        clearTimeout(telling);
+        telling = null;
+        toldText = description.textContent;  // the message says it
+        status.textContent = shownText(ZENTREL_MESSAGE("The animation is stopped, as reduced motion is asked for. Start starts it.",
+            "the web page's first words to a screen reader when the system asks for less motion"));
+        toldAt = performance.now();
+    });
+}
 showState();
 picture.focus();
 tellStoreMessages();
