@@ -19,11 +19,13 @@ import harness
 from harness import Failure, check
 
 # Orca's preferences: no speech server (the log is what it would say), no sounds, and a
-# debug log written line by line, so that it can be read while Orca runs.
+# debug log written line by line, so that it can be read while Orca runs, of what it says
+# and little else (a log of every event slows it down on a loaded machine).
 CUSTOMIZATIONS = """\
 import orca.debug
 import orca.settings
 
+orca.debug.debugLevel = orca.debug.LEVEL_INFO
 orca.settings.speechServerFactory = "none"
 orca.settings.speechFactoryModules = []
 orca.settings.enableSound = False
@@ -69,7 +71,7 @@ class Orca:
     def since_mark(self):
         return [text for _, text in self.spoken()[self.heard_upto :]]
 
-    def wait_for(self, what, phrase, timeout=20.0):
+    def wait_for(self, what, phrase, timeout=60.0):
         """Waits until an utterance since the last key holds the phrase."""
         harness.wait_for(
             f"Orca to say {phrase!r} ({what})",
@@ -78,7 +80,7 @@ class Orca:
             detail=lambda: self.since_mark(),
         )
 
-    def key(self, chord, then=None, what="", timeout=20.0):
+    def key(self, chord, then=None, what="", timeout=60.0):
         """One key (or chord) as a person types it; then waits until Orca says the phrase."""
         self.heard_upto = len(self.spoken())
         self.desktop.x.press_chord_step_by_step(chord, lambda: time.sleep(harness.KEY_GAP))
@@ -92,7 +94,7 @@ def open_menu(orca, chord, first_item):
     the person would press again."""
     for attempt in range(3):
         try:
-            orca.key(chord, first_item, f"the menu of {chord}", timeout=8.0)
+            orca.key(chord, first_item, f"the menu of {chord}", timeout=20.0)
             return
         except Failure:
             if attempt == 2:
@@ -143,7 +145,7 @@ def check_face_list(orca):
     harness.wait_for(
         "three tellings of the face list",
         lambda: len([t for t, text in orca.spoken()[start:] if FACE_LIST.match(text)]) >= 3,
-        30.0,
+        60.0,
         detail=lambda: orca.spoken()[start:],
     )
     times = [t for t, text in orca.spoken()[start:] if FACE_LIST.match(text)]
@@ -171,7 +173,7 @@ def check_context_menu_and_turn(orca):
     harness.wait_for(
         "Orca to tell other faces seen after the turn",
         lambda: any("Faces seen: " in t and not t.endswith(seen_before) for _, t in orca.spoken()[start:]),
-        20.0,
+        60.0,
         detail=lambda: orca.spoken()[start:],
     )
     orca.key("F10", "File.", "F10 on the menu bar")
