@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zentrel {
 
@@ -40,6 +41,7 @@ PixelRegion::PixelRegion(int width, int height) {
 }
 
 bool PixelRegion::isEmpty() const {
+    foldHull();
     if (all_) {
         return width_ <= 0 || height_ <= 0;
     }
@@ -47,10 +49,13 @@ bool PixelRegion::isEmpty() const {
 }
 
 void PixelRegion::resize(int width, int height) {
+    foldHull();
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     bands_.resize(static_cast<std::size_t>((height_ + kBandRows - 1) / kBandRows));
     sorted_.assign(bands_.size(), false);
+    hullLow_.assign(bands_.size(), std::numeric_limits<double>::infinity());
+    hullHigh_.assign(bands_.size(), -std::numeric_limits<double>::infinity());
     for (std::vector<Interval>& band : bands_) {
         std::erase_if(band, [this](const Interval& i) { return i.left >= width_; });
         for (Interval& i : band) {
@@ -64,6 +69,28 @@ void PixelRegion::clear() {
     for (std::vector<Interval>& band : bands_) {
         band.clear();
     }
+    for (int b = hullFirst_; b <= hullLast_; ++b) {
+        hullLow_[static_cast<std::size_t>(b)] = std::numeric_limits<double>::infinity();
+        hullHigh_[static_cast<std::size_t>(b)] = -std::numeric_limits<double>::infinity();
+    }
+    hullFirst_ = std::numeric_limits<int>::max();
+    hullLast_ = -1;
+    segments_ = 0;
+}
+
+// The bands' extents of the segments past the exact ones become intervals.
+void PixelRegion::foldHull() const {
+    for (int b = hullFirst_; b <= hullLast_; ++b) {
+        const auto band = static_cast<std::size_t>(b);
+        if (hullLow_[band] <= hullHigh_[band]) {
+            addToBand(b, std::max(0, static_cast<int>(std::floor(hullLow_[band])) - 1),
+                      std::min(width_ - 1, static_cast<int>(std::ceil(hullHigh_[band])) + 1));
+        }
+        hullLow_[band] = std::numeric_limits<double>::infinity();
+        hullHigh_[band] = -std::numeric_limits<double>::infinity();
+    }
+    hullFirst_ = std::numeric_limits<int>::max();
+    hullLast_ = -1;
 }
 
 void PixelRegion::addAll() {
@@ -72,6 +99,7 @@ void PixelRegion::addAll() {
 }
 
 const std::vector<PixelRegion::Interval>& PixelRegion::rowIntervals(int y) const {
+    foldHull();
     const auto band = static_cast<std::size_t>(y / kBandRows);
     if (!sorted_[band]) {
         join(bands_[band], 0);
@@ -80,7 +108,7 @@ const std::vector<PixelRegion::Interval>& PixelRegion::rowIntervals(int y) const
     return bands_[band];
 }
 
-void PixelRegion::addToBand(int band, int left, int right) {
+void PixelRegion::addToBand(int band, int left, int right) const {
     sorted_[static_cast<std::size_t>(band)] = false;
     std::vector<Interval>& intervals = bands_[static_cast<std::size_t>(band)];
     // A segment's next band usually continues one of the intervals just
@@ -148,6 +176,22 @@ void PixelRegion::addSegment(int x0, int y0, int x1, int y1) {
     const double reach = steep ? 0 : 0.5;
     const double perRow = double(x1 - x0) / double(y1 - y0);
     const auto xAt = [&](double y) { return x0 + (y - y0) * perRow; };
+    if (++segments_ > kExactSegments) {
+        // Past a few dozen segments (a fan of them), each band keeps only the
+        // extent of all of them, kept in doubles and rounded once.
+        hullFirst_ = std::min(hullFirst_, y0 / kBandRows);
+        hullLast_ = std::max(hullLast_, y1 / kBandRows);
+        for (int band = y0 / kBandRows; band <= y1 / kBandRows; ++band) {
+            const int top = std::max(y0, band * kBandRows);
+            const int bottom = std::min(y1, band * kBandRows + kBandRows - 1);
+            const double a = xAt(top - reach);
+            const double b = xAt(bottom + reach);
+            const auto k = static_cast<std::size_t>(band);
+            hullLow_[k] = std::min(hullLow_[k], std::max(double(lowX), std::min(a, b)));
+            hullHigh_[k] = std::max(hullHigh_[k], std::min(double(highX), std::max(a, b)));
+        }
+        return;
+    }
     for (int band = y0 / kBandRows; band <= y1 / kBandRows; ++band) {
         const int top = std::max(y0, band * kBandRows);
         const int bottom = std::min(y1, band * kBandRows + kBandRows - 1);
@@ -159,6 +203,8 @@ void PixelRegion::addSegment(int x0, int y0, int x1, int y1) {
 }
 
 void PixelRegion::unite(const PixelRegion& other) {
+    foldHull();
+    other.foldHull();
     if (all_) {
         return;
     }
@@ -211,6 +257,7 @@ void joinBands(const std::vector<PixelBox>& finer, int rows, int gap, int height
 }  // namespace
 
 void PixelRegion::finestBoxes(std::vector<PixelBox>& out) const {
+    foldHull();
     out.clear();
     if (width_ <= 0 || height_ <= 0) {
         return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "PixelView.h"
@@ -59,7 +60,8 @@ class PixelRegion {
     const std::vector<Interval>& rowIntervals(int y) const;
 
   private:
-    void addToBand(int band, int left, int right);
+    void addToBand(int band, int left, int right) const;
+    void foldHull() const;
     static void compact(std::vector<Interval>& intervals);
     void finestBoxes(std::vector<PixelBox>& out) const;
 
@@ -69,6 +71,14 @@ class PixelRegion {
     // Unsorted and overlapping, except where a band is marked sorted.
     mutable std::vector<std::vector<Interval>> bands_;
     mutable std::vector<bool> sorted_;
+    // Segments since the last clear; past kExactSegments of them each band
+    // keeps the extent of the rest in [hullLow_, hullHigh_], bands
+    // hullFirst_ to hullLast_, until they are read.
+    static constexpr int kExactSegments = 64;
+    int segments_ = 0;
+    mutable std::vector<double> hullLow_, hullHigh_;
+    mutable int hullFirst_ = std::numeric_limits<int>::max();
+    mutable int hullLast_ = -1;
     // Scratch of boxesInto.
     mutable std::vector<Interval> band_;
     mutable std::vector<PixelBox> finer_, group_;
