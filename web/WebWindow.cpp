@@ -311,10 +311,11 @@ std::uintptr_t WebWindow::pixels() const {
     return reinterpret_cast<std::uintptr_t>(view_.pixels);
 }
 
-// Each put costs the browser a fixed amount besides its pixels, so a few
-// dozen boxes are cheaper than more, smaller ones.
+// Headless chromium without a GPU takes longer over a put's pixels than over
+// the put itself: a hundred and more small boxes a tick cost it less than a
+// couple of dozen larger ones (0.76 against 1.18 ms a tick at 2160 x 2160).
 std::string WebWindow::takeChanged() {
-    constexpr std::size_t kMostBoxes = 24;
+    constexpr std::size_t kMostBoxes = 160;
     std::string out = "[";
     for (const PixelBox& b : surface_.takeChanged().boxes(kMostBoxes)) {
         out += out.size() > 1 ? "," : "";
