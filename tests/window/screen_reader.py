@@ -80,6 +80,16 @@ class Orca:
             detail=lambda: self.since_mark(),
         )
 
+    def quiet(self, still=1.0, timeout=10.0):
+        """Waits until Orca has said nothing new for a moment, or at most the timeout."""
+        end = time.monotonic() + timeout
+        count, since = len(self.spoken()), time.monotonic()
+        while time.monotonic() < end and time.monotonic() - since < still:
+            time.sleep(0.1)
+            now = len(self.spoken())
+            if now != count:
+                count, since = now, time.monotonic()
+
     def key(self, chord, then=None, what="", timeout=60.0):
         """One key (or chord) as a person types it; then waits until Orca says the phrase."""
         self.heard_upto = len(self.spoken())
@@ -114,6 +124,22 @@ def check_items(orca):
     orca.key("Escape", "Cube drawing.")
 
 
+def read_last_word(orca, last_word):
+    """Ctrl+Left from the field's end, until Orca reads the word before it. On a loaded
+    machine Orca can take the arrow before it has seen Control held, and read the one
+    character at the caret instead ("2" for "25"); the person goes back to the end and
+    presses again."""
+    for attempt in range(3):
+        try:
+            orca.key("ctrl+Left", last_word, "the word before the end", timeout=15.0)
+            return
+        except Failure:
+            if attempt == 2:
+                raise
+            orca.key("End")
+            orca.quiet()
+
+
 def check_dialog(orca, program, ups, value, last_word):
     """The dialog's value read whole; word reading from its end; the program still answers."""
     open_menu(orca, "alt+o", "Allow Rotation by Mouse check box not checked.")
@@ -121,7 +147,7 @@ def check_dialog(orca, program, ups, value, last_word):
         orca.key("Up")
     orca.key("Return", f"{value} selected.", "the proposed value")
     orca.key("End", "unselected", "End in the field")
-    orca.key("ctrl+Left", last_word, "the word before the end")
+    read_last_word(orca, last_word)
     orca.key("ctrl+Left")
     orca.key("ctrl+Right")
     # A program stuck answering the screen reader would never close its dialog.
