@@ -61,7 +61,7 @@ class QtSettingsStore final : public SettingsStore {
     // What the file holds once the next flush has written it: the texts read
     // from it, and over them the ones saved since.
     std::map<std::string, std::string> texts_;
-    bool unsaved_ = false;      // texts_ holds what the file does not
+    bool unsaved_ = false;   // texts_ holds what the file does not
     Text unreadableReason_;  // no pattern when the file was read in full
     QString keptAs_;
     Text refusal_;  // why the file is never to be written, if it is not
