@@ -74,7 +74,7 @@ inline constexpr char kRotateZ[] = ZENTREL_TEXT("Rotate about &Z Axis");
 inline constexpr char kFaces[] = ZENTREL_TEXT(
     "&List Visible Faces", "shows the numbers of the faces drawn, in a line over the drawing");
 inline constexpr char kShade[] =
-    ZENTREL_TEXT("&Shade", "a drawing stage: each face filled with its shade of grey");
+    ZENTREL_TEXT("&Shade", "a drawing stage: the faces filled with red");
 inline constexpr char kPainter[] = ZENTREL_TEXT(
     "&Painter's Algorithm", "a drawing stage: faces drawn from the farthest to the nearest");
 inline constexpr char kBackFace[] = ZENTREL_TEXT(

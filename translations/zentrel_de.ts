@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;Shade</source>
-        <extracomment>a drawing stage: each face filled with its shade of grey</extracomment>
+        <extracomment>a drawing stage: the faces filled with red</extracomment>
         <translation>&amp;Füllen</translation>
     </message>
     <message>
