@@ -35,12 +35,12 @@ void expectAccessKeysOfTheirOwn(const QList<QAction*>& items, const QString& whe
     }
 }
 
-class Translated : public WindowTest, public ::testing::WithParamInterface<const char*> {
+// The window with one of the program's own catalogues installed.
+class WithCatalogue : public WindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void install(const char* language) {
         const QString catalogue =
-            QStringLiteral(ZENTREL_CATALOGUES "/zentrel_%1.qm").arg(GetParam());
+            QStringLiteral(ZENTREL_CATALOGUES "/zentrel_%1.qm").arg(QLatin1String(language));
         ASSERT_TRUE(translator_.load(catalogue)) << catalogue.toStdString();
         QCoreApplication::installTranslator(&translator_);
     }
@@ -51,6 +51,14 @@ class Translated : public WindowTest, public ::testing::WithParamInterface<const
 
   private:
     QTranslator translator_;
+};
+
+class Translated : public WithCatalogue, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        install(GetParam());
+    }
 };
 
 TEST_P(Translated, EveryMenuHasAnAccessKeyOfItsOwnForEachItem) {
@@ -71,20 +79,12 @@ TEST_P(Translated, EveryMenuHasAnAccessKeyOfItsOwnForEachItem) {
 INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values(ZENTREL_LANGUAGE_LIST));
 
 // The window in German, from the program's own German catalogue.
-class InGerman : public WindowTest {
+class InGerman : public WithCatalogue {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(translator_.load(QStringLiteral(ZENTREL_CATALOGUES "/zentrel_de.qm")));
-        QCoreApplication::installTranslator(&translator_);
+        install("de");
     }
-    void TearDown() override {
-        QCoreApplication::removeTranslator(&translator_);
-        WindowTest::TearDown();
-    }
-
-  private:
-    QTranslator translator_;
 };
 
 // The German sentence has its own order: the reason and the name the damaged

@@ -76,3 +76,26 @@ export async function openPage(session, { before } = {}) {
     page.problems = problems;
     return page;
 }
+
+// The page as a first run meets it: nothing in its local storage.
+export function freshPage(session, { before } = {}) {
+    return openPage(session, {
+        before: async (p) => {
+            await p.evaluateOnNewDocument(() => localStorage.clear());
+            await before?.(p);
+        },
+    });
+}
+
+// A digest of the canvas as shown, with its size.
+export function pictureNow(page) {
+    return page.evaluate(() => {
+        const c = document.getElementById('PictureBox1');
+        const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let h = 2166136261;
+        for (let i = 0; i < data.length; ++i) {
+            h = Math.imul(h ^ data[i], 16777619);
+        }
+        return `${c.width}x${c.height}:${(h >>> 0).toString(16)}`;
+    });
+}

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openPage } from './browser.mjs';
+import { freshPage as freshPageOf, launch } from './browser.mjs';
 
 let session;
 before(async () => {
@@ -14,8 +14,7 @@ after(async () => {
     await session?.close();
 });
 
-const freshPage = () =>
-    openPage(session, { before: (p) => p.evaluateOnNewDocument(() => localStorage.clear()) });
+const freshPage = () => freshPageOf(session);
 const rectOf = (page, selector) =>
     page.$eval(selector, (e) => {
         const r = e.getBoundingClientRect();
@@ -98,11 +97,8 @@ describe('the cube at first sight', () => {
         [683, 328, 2, 258],
     ]) {
         test(`at ${width} x ${height} (ratio ${scale}) the turning cube stays within a ${area} x ${area} area`, async () => {
-            const page = await openPage(session, {
-                before: async (p) => {
-                    await p.evaluateOnNewDocument(() => localStorage.clear());
-                    await p.setViewport({ width, height, deviceScaleFactor: scale });
-                },
+            const page = await freshPageOf(session, {
+                before: (p) => p.setViewport({ width, height, deviceScaleFactor: scale }),
             });
             assert.deepEqual(await page.$eval('#PictureBox1', (c) => [c.width, c.style.width, c.style.height]),
                 [area * scale, `${area}px`, `${area}px`]);
@@ -146,12 +142,7 @@ describe('the device pixel ratio', () => {
         });
 
     test('every later change of the ratio alone is followed', async () => {
-        const page = await openPage(session, {
-            before: async (p) => {
-                await p.evaluateOnNewDocument(() => localStorage.clear());
-                await watchQueries(p);
-            },
-        });
+        const page = await freshPageOf(session, { before: watchQueries });
         // 400 x 600 CSS pixels: a drawing area of 378 x 530.
         await page.setViewport({ width: 400, height: 600, deviceScaleFactor: 1 });
         await page.waitForFunction(() => document.getElementById('PictureBox1').width === 378);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { catalogue, launch, openPage } from './browser.mjs';
+import { catalogue, freshPage as freshPageOf, launch, pictureNow } from './browser.mjs';
 
 let session;
 before(async () => {
@@ -14,8 +14,7 @@ after(async () => {
     await session?.close();
 });
 
-const freshPage = () =>
-    openPage(session, { before: (p) => p.evaluateOnNewDocument(() => localStorage.clear()) });
+const freshPage = () => freshPageOf(session);
 const focused = (page) => page.evaluate(() => document.activeElement.id);
 const caption = (page, item) => page.$eval(`#${item}`, (e) => e.textContent);
 const menuShown = (page, menu) => page.$eval(`#${menu}`, (m) => !m.hidden);
@@ -172,19 +171,8 @@ describe('the desktop\'s menu gestures', () => {
 
 describe('touch on the drawing area', () => {
     const touchPage = () =>
-        openPage(session, {
-            before: async (p) => {
-                await p.evaluateOnNewDocument(() => localStorage.clear());
-                await p.setViewport({ width: 400, height: 700, hasTouch: true, isMobile: true });
-            },
-        });
-    const pictureNow = (page) =>
-        page.evaluate(() => {
-            const c = document.getElementById('PictureBox1');
-            const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-            let h = 2166136261;
-            for (let i = 0; i < data.length; ++i) h = Math.imul(h ^ data[i], 16777619);
-            return (h >>> 0).toString(16);
+        freshPageOf(session, {
+            before: (p) => p.setViewport({ width: 400, height: 700, hasTouch: true, isMobile: true }),
         });
     async function tapItem(page, item) {
         const box = await (await page.$(`#${item}`)).boundingBox();

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openPage } from './browser.mjs';
+import { freshPage as freshPageOf, launch, pictureNow } from './browser.mjs';
 
 let session;
 before(async () => {
@@ -13,21 +13,9 @@ after(async () => {
     await session?.close();
 });
 
-const freshPage = () =>
-    openPage(session, { before: (p) => p.evaluateOnNewDocument(() => localStorage.clear()) });
+const freshPage = () => freshPageOf(session);
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-function pictureNow(page) {
-    return page.evaluate(() => {
-        const c = document.getElementById('PictureBox1');
-        const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        let h = 2166136261;
-        for (let i = 0; i < data.length; ++i) {
-            h = Math.imul(h ^ data[i], 16777619);
-        }
-        return (h >>> 0).toString(16);
-    });
-}
 
 // Whether the picture moves on its own within a while. A hidden page's
 // clock is slowed to about once a second by the browser, so it is watched

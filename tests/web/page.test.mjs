@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { catalogue, launch, openPage } from './browser.mjs';
+import { catalogue, freshPage as freshPageOf, launch, openPage, pictureNow } from './browser.mjs';
 
 let session;
 before(async () => {
@@ -55,18 +55,6 @@ const titleOf = (item) => kMenuBar.find(([, , items]) => items.some(([name]) => 
 const marked = (page, item) => page.$eval(`#${item}`, (e) => e.getAttribute('aria-checked'));
 const caption = (page, item) => page.$eval(`#${item}`, (e) => e.textContent);
 
-// A digest of the canvas as shown.
-function pictureNow(page) {
-    return page.evaluate(() => {
-        const c = document.getElementById('PictureBox1');
-        const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        let h = 2166136261;
-        for (let i = 0; i < data.length; ++i) {
-            h = Math.imul(h ^ data[i], 16777619);
-        }
-        return `${c.width}x${c.height}:${(h >>> 0).toString(16)}`;
-    });
-}
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -112,12 +100,7 @@ const byKeyboard = {
     },
 };
 
-async function freshPage() {
-    const page = await openPage(session, {
-        before: (p) => p.evaluateOnNewDocument(() => localStorage.clear()),
-    });
-    return page;
-}
+const freshPage = () => freshPageOf(session);
 
 async function stopped(how) {
     const page = await freshPage();

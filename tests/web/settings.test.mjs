@@ -105,8 +105,9 @@ test('blocked storage is told once and the page runs on the defaults', async () 
     await page.close().catch(() => {});
 });
 
-test('full storage is told when the settings cannot be saved', async () => {
-    const page = await openPage(session, {
+// A page whose local storage is empty and refuses every write, as a full one does.
+const fullStoragePage = () =>
+    openPage(session, {
         before: (p) =>
             p.evaluateOnNewDocument(() => {
                 localStorage.clear();
@@ -115,6 +116,9 @@ test('full storage is told when the settings cannot be saved', async () => {
                 };
             }),
     });
+
+test('full storage is told when the settings cannot be saved', async () => {
+    const page = await fullStoragePage();
     await choose(page, 'mnuFile', 'mnuExit');
     assert.equal(await messageShown(page), "The settings could not be saved: the browser's local storage is full.");
     await page.close().catch(() => {});
@@ -156,15 +160,7 @@ describe('several tabs and a tab put away', () => {
     });
 
     test('full storage is told at the change it could not keep', async () => {
-        const page = await openPage(session, {
-            before: (p) =>
-                p.evaluateOnNewDocument(() => {
-                    localStorage.clear();
-                    Storage.prototype.setItem = () => {
-                        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-                    };
-                }),
-        });
+        const page = await fullStoragePage();
         await choose(page, 'mnuRendering', 'mnuShade');
         assert.equal(await messageShown(page), "The settings could not be saved: the browser's local storage is full.");
         await choose(page, 'mnuRendering', 'mnuShade');

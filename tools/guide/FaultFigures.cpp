@@ -320,16 +320,6 @@ std::string drawnAt(int frameNumber) {
     return frame.faceList();
 }
 
-long pixelsThatDiffer(const QImage& a, const QImage& b) {
-    long n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            n += a.pixel(x, y) != b.pixel(x, y);
-        }
-    }
-    return n;
-}
-
 // Passes every call on to the picture and notes, at each fill, whether its
 // start pixel is already blue, as the fill itself will find it.
 struct SeedColours : SurfaceDecorator {
@@ -349,7 +339,7 @@ struct SeedColours : SurfaceDecorator {
         blue.push_back(image.valid(x, y) && image.pixel(x, y) == ImageSurface::toRgb(kEdgeColor));
         const QImage before = image.copy();
         SurfaceDecorator::FloodFill(x, y, borderColor);
-        painted.push_back(pixelsThatDiffer(before, picture.image()));
+        painted.push_back(differingPixels(before, picture.image()));
     }
 };
 

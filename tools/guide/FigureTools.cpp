@@ -65,6 +65,16 @@ double lengthOf(const Vec& a) {
     return std::hypot(a.x, a.y, a.z);
 }
 
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return count;
+}
+
 Matrix product(const Matrix& a, const Matrix& b) {
     Matrix m{};
     for (int i = 0; i < 3; ++i) {

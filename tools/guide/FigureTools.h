@@ -40,6 +40,9 @@ Vec crossOf(const Vec& a, const Vec& b);
 Vec minus(const Vec& a, const Vec& b);
 double lengthOf(const Vec& a);
 
+// How many pixels two pictures of one size differ in.
+int differingPixels(const QImage& a, const QImage& b);
+
 // A 3 x 3 matrix in double, rows first.
 using Matrix = std::array<std::array<double, 3>, 3>;
 Matrix product(const Matrix& a, const Matrix& b);

@@ -329,16 +329,6 @@ bool cornerOnOtherPixel(const Scene& s, const ExactCube& exact) {
     return false;
 }
 
-int differingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            count += a.pixel(x, y) != b.pixel(x, y);
-        }
-    }
-    return count;
-}
-
 QImage drawn(Scene s, const MarkSet& marks) {
     ImageSurface picture(312, 330, kPerPixel, kPerPixel);
     Frame frame(s, marks, picture);
